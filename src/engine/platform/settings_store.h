@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// The key-value store that survives a restart: one flat JSON object in one file. Sets stay in memory until
+/// `commit` replaces the file in one piece, so a crash never leaves half of a frame's writes.
+class SettingsStore {
+public:
+    /// Reads the file. One that cannot be read is set aside under another name, with a message.
+    explicit SettingsStore(std::filesystem::path path);
+
+    /// A key that is absent, or holds another kind of value, gives the fallback.
+    bool getBool(const std::string& key, bool fallback) const;
+    int getInt(const std::string& key, int fallback) const;
+    std::string getString(const std::string& key, const std::string& fallback) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// Writes the file if something was set since the last attempt. A failure keeps the old file and is logged.
+    void commit();
+
+    /// Deletes the file and forgets every value, so that it does not come back unless something is set again.
+    void deleteFile();
+
+    const std::filesystem::path& getPath() const { return path; }
+
+private:
+    std::filesystem::path path;
+    std::map<std::string, std::variant<bool, int, std::string>> values;
+    bool changed = false;
+};
+
+SettingsStore& settingsStore();
+
+}  // namespace engine
