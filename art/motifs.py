@@ -9,7 +9,7 @@ import math
 
 from art.kit import (
     AMBER, BLUE, CREAM, GOLD, INK, OUTLINE, PAPER, RED, SKY, WHITE, WOOD,
-    box, clipped, ellipse, fill, group, light, line, shade, shape, text,
+    box, clipped, ellipse, fill, group, light, line, shade, shape,
 )
 
 COIN, STEEL, NIGHT = "#ffc933", "#cfd6dc", "#35405e"

@@ -6,7 +6,7 @@ from art import motifs
 from art.furniture import STONE, button, button_pair, plate, rounded, with_pressed
 from art.kit import (
     AMBER, BLUE, CREAM, GOLD, GREEN, LEAF, PAPER, PURPLE, RED, SAND,
-    Picture, ellipse, fill, group, line, shape, text,
+    Picture, box, ellipse, group, line, shape, text,
 )
 from art.motifs import polar, polygon
 
@@ -26,7 +26,7 @@ def backspace():
 
 def glowing_bulb(x, y, size):
     beams = "".join(
-        "M{} {}L{} {}".format(*polar(size * 0.44, angle), *polar(size * 0.54, angle)) for angle in (-100, -55, 55, 100)
+        "M{} {}L{} {}".format(*polar(size * 0.44, angle), *polar(size * 0.54, angle)) for angle in (-115, -75, 75, 115)
     )
     return group(line(beams, CREAM, 2.5), y=y - size * 0.16, x=x) + motifs.bulb(x, y, size)
 
@@ -35,7 +35,7 @@ def letter_help(pressed=False):
     """A bulb and a letter tile, under a tag that the game writes the price on."""
     tile = group(plate(rounded(-16, -18, 32, 36, 7, 2), outline=2), text("A", 0, 8, 27, LEAF, 0), x=24, y=4, rotate=8)
     return (
-        button(108, 68, 20, BLUE, pressed, glowing_bulb(-20, 1, 45) + tile, x=4, y=27)
+        button(108, 68, 20, BLUE, pressed, glowing_bulb(-18, 1, 43) + tile, x=4, y=27)
         + plate(rounded(58, 3, 62, 31, 12), depth=-4)
         + motifs.coin(62, 18, 33)
     )
@@ -50,12 +50,12 @@ def television_button(pressed):
     if pressed:
         return motifs.television(60, 48, 80, rotate=-4)
     glitter = ((9, 30, 15), (111, 22, 13), (113, 62, 10))
-    return motifs.television(60, 46, 89) + "".join(motifs.sparkle(*spot, colour=GOLD) for spot in glitter)
+    return motifs.television(60, 45, 86) + "".join(motifs.sparkle(*spot, colour=GOLD) for spot in glitter)
 
 
 def no_video():
-    ban = motifs.tube(ellipse(14, 14, 10.7) + "M6.5 6.5L21.5 21.5", RED, 2.8, 1.3)
-    return fill(ellipse(14, 14, 11), PAPER) + motifs.play(14, 14, 15, outline=0, colour=motifs.NIGHT) + ban
+    screen = shape(box(1.5, 2.5, 22, 17, 5), PAPER, 0, 2) + motifs.play(11, 11, 11, outline=0, colour=motifs.NIGHT)
+    return screen + shape(ellipse(20, 20, 7), RED, 0, 1.5) + motifs.cross(20, 20, 9, outline=0)
 
 
 PICTURES = [
@@ -69,7 +69,7 @@ PICTURES = [
     *button_pair("input_btn", 84, 65, 18, GREEN, face=motifs.tick(0, 0, 44)),
     *with_pressed("letter_help_btn", 124, 96, letter_help),
     Picture("letter_help_btn_disable.png", 124, 96, lambda: greyed(letter_help())),
-    *button_pair("video_btn2", 90, 60, 17, PURPLE, face=motifs.film(-12, 0, 46) + motifs.bulb(22, 0, 38, 12)),
+    *button_pair("video_btn2", 90, 60, 17, PURPLE, face=motifs.film(-13, 0, 44) + motifs.bulb(22, 0, 36, 12)),
     Picture("video_btn3.png", 48, 36, partial(motifs.film, 24, 18, 46)),
     *with_pressed("images/video_btn", 120, 90, television_button),
     Picture("no_video.png", 28, 28, no_video),

@@ -13,21 +13,22 @@ from art.motifs import motif, polygon, rays
 # An emblem leaves out its fine detail on the little card that lies in the maze.
 
 
+def captioned(symbol, caption):
+    return group(symbol, y=-14, scale=0.88) + text(caption, 0, 56, 35, outline=3)
+
+
 @motif
 def skip_question(pen, detailed):
-    """An arrow that leaps over a question."""
-    leap = (
-        "M-50 22C-54 -30 -14 -56 22 -34L32 -47L50 0L-1 -3L9 -16C-14 -28 -36 -12 -38 22Q-44 28 -50 22Z"
-        if detailed
-        else polygon([(-46, -42), (0, -6), (0, -42), (54, 0), (0, 42), (0, 6), (-46, 42)], 5)
-    )
-    return (motifs.question_bubble(-1, 30, 56, outline=pen) if detailed else "") + shape(leap, GOLD, 4, pen)
+    """Fast forward."""
+    symbol = "".join(shape(polygon([(x, -44), (x + 62, 0), (x, 44)], 10), GOLD, 5, pen) for x in (-4, -46))
+    return captioned(symbol, "PAS") if detailed else symbol
 
 
 @motif
 def skip_examiner(pen, detailed):
-    glitter = ((-35, -32, 26), (35, 28, 24), (-35, 34, 14), (42, -38, 14)) if detailed else ()
-    return "".join(motifs.sparkle(*spot) for spot in glitter) + motifs.bolt(-1, 0, 110, outline=pen)
+    symbol = motifs.bolt(-1, 0, 104, outline=pen)
+    glitter = "".join(motifs.sparkle(*spot) for spot in ((-42, -32, 28), (40, 22, 24), (-40, 28, 14), (48, -38, 14)))
+    return captioned(glitter + symbol, "SAKTI") if detailed else symbol
 
 
 @motif
@@ -83,11 +84,14 @@ def friend_pointer():
     return shape(path, CORAL, 3) + fill(ellipse(64, 35, 28), CREAM) + line("M15 33L30 24", WHITE, 2.5, 0.8)
 
 
+def skill_bar(colour, depth):
+    return plate(rounded(0, 0, 14, 14, 4, 1.5), colour, shade(colour), depth, 1.5)
+
+
 PICTURES = [
     *(picture for kind in CARDS for picture in card_pictures(kind)),
     Picture("pu_hilite.png", 64, 64, halo),
     Picture("pu_4_answ.png", 110, 70, friend_pointer),
-    Picture("pu_4_level_track.png", 14, 14, partial(plate, rounded(0, 0, 14, 14, 4, 1.5), depth=-3, outline=1.5,
-                                                    colour="#e6d7b0", edge="#c9b584")),
-    Picture("pu_4_level_bar.png", 14, 14, partial(plate, rounded(0, 0, 14, 14, 4, 1.5), GREEN, shade(GREEN), 3, 1.5)),
+    Picture("pu_4_level_track.png", 14, 14, partial(skill_bar, "#e6d7b0", -3)),
+    Picture("pu_4_level_bar.png", 14, 14, partial(skill_bar, GREEN, 3)),
 ]

@@ -34,7 +34,7 @@ def opponent_card():
     return (
         plate(rounded(3, 0, 144, 202, 18), TEAL, shade(shade(TEAL)), 6, inside=group(cloth, opacity=0.55))
         + spotlight(rounded(10, 7, 130, 112, 12), 75, 66, GOLD)
-        + plate(rounded(0, 101, 150, 30, 8), depth=4)
+        + plate(rounded(0, 99, 150, 33, 8), depth=4)
     )
 
 
@@ -45,9 +45,8 @@ def score_box():
 
 
 def current_player():
-    return fill(box(0, 0, 60, 64, 14), GOLD, 0.6) + plate(rounded(2, 2, 56, 60, 12), GOLD, AMBER, outline=0) + line(
-        rounded(2, 2, 56, 60, 12, 3), FLAME, 3
-    )
+    frame = rounded(2, 2, 56, 60, 12, 3)
+    return fill(box(0, 0, 60, 64, 14), GOLD, 0.6) + plate(frame, GOLD, AMBER, outline=0) + line(frame, FLAME, 3)
 
 
 def unknown_player():
@@ -57,6 +56,10 @@ def unknown_player():
 
 def tag(points, colour, caption, x, y, size):
     return plate(polygon(points, 4), colour, shade(colour), 3, 2) + text(caption, x, y, size, outline=1.3)
+
+
+def tag_beside(colour, caption):
+    return tag([(1, 2), (36, 2), (44, 12), (36, 22), (1, 22)], colour, caption, 20.5, 16, 13)
 
 
 def tag_below(colour, caption):
@@ -72,14 +75,11 @@ def versus(pen):
 
 
 def crossed_out():
-    """Two brush strokes."""
-    strokes = (
-        "M12 22Q10 8 25 9Q66 42 101 89Q104 102 91 101Q52 58 12 22Z"
-        "M86 8Q102 7 100 23Q58 58 23 101Q8 104 9 90Q42 42 86 8Z"
-    )
-    return line(strokes, width=8) + line(strokes, RED, 3) + fill(strokes, RED) + line(
-        "M17 16Q21 13 34 25M88 13Q80 19 72 27", light(RED), 3
-    )
+    """Two brush strokes, kept high so that the name below stays readable."""
+    strokes = "M20 14Q18 6 27 6Q64 32 92 69Q93 76 86 75Q54 44 20 14Z"
+    strokes += "M83 6Q92 5 90 14Q56 42 26 75Q18 76 19 69Q48 32 83 6Z"
+    gleam = line("M23 10Q27 8 39 18M83 9L70 19", light(RED), 2.5)
+    return line(strokes, width=7) + line(strokes, RED, 2) + fill(strokes, RED) + gleam
 
 
 PICTURES = [
@@ -90,7 +90,7 @@ PICTURES = [
     Picture("turnament_player_hilite.png", 60, 64, current_player),
     Picture("player_unknown.png", 44, 44, unknown_player),
     Picture("lost.png", 40, 40, partial(motifs.cross, 20, 20, 44, outline=1.5, colour=RED, weight=11)),
-    Picture("you.png", 44, 24, partial(tag, [(1, 2), (36, 2), (44, 12), (36, 22), (1, 22)], RED, "Kamu", 20.5, 16, 13)),
+    Picture("you.png", 44, 24, partial(tag_beside, RED, "Kamu")),
     Picture("you2.png", 70, 30, partial(tag_below, RED, "Kamu")),
     Picture("cpu.png", 70, 30, partial(tag_below, BLUE, "CPU")),
     Picture("turnament_vs.png", 36, 36, partial(versus, 18, 18, 34, outline=1.4)),

@@ -1,13 +1,13 @@
 """Backdrops, dialog frames and plates. Most are stretched, so their ornament keeps to the corners."""
 
-from art.furniture import PAPER_SHADE, glint, plate, rounded
+from art.furniture import PAPER_SHADE, TIMBER, glint, nail, plate, rounded
 from art.kit import (
-    AMBER, BAMBOO, GOLD, INK, SAND, SKY, WHITE, WOOD,
-    Picture, box, clipped, ellipse, fill, light, line, shade, shape,
+    AMBER, GOLD, INK, SAND, SKY, WHITE, WOOD,
+    Picture, box, clipped, fill, light, line, shade,
 )
 from art.motifs import dashes, kawung
 
-TIMBER, DUSK = "#d79a55", "#343a5c"
+DUSK = "#343a5c"
 
 
 def backdrop(size, colour, border, piping):
@@ -17,10 +17,6 @@ def backdrop(size, colour, border, piping):
         + fill(box(4, 4, size - 8, size - 8, 8), piping)
         + fill(box(6, 6, size - 12, size - 12, 6), colour)
     )
-
-
-def nail(x, y):
-    return shape(ellipse(x, y, 3.2), GOLD, 0, 1.5)
 
 
 def dialog():
@@ -51,11 +47,8 @@ def balloon():
 
 
 def top_bar():
-    """A plank with a bamboo rail; it is stretched sideways, so it is all stripes."""
-    stripes = (
-        (0, 56, INK, 0.2), (0, 52, INK, 1), (0, 42, TIMBER, 1), (0, 3, light(TIMBER), 1), (38, 4, WOOD, 1),
-        (44, 6, BAMBOO, 1), (44, 2, light(BAMBOO), 1),
-    )
+    """A plank with its shadow; it is stretched sideways, so it is all stripes."""
+    stripes = ((0, 56, INK, 0.2), (0, 54, INK, 1), (0, 52, TIMBER, 1), (0, 47, SAND, 1), (0, 20, light(SAND), 0.6))
     return "".join(fill(box(0, y, 64, height, 0), colour, opacity) for y, height, colour, opacity in stripes)
 
 
@@ -67,9 +60,8 @@ def card_slot():
     """A stitched pocket of the bag."""
     stitches = dashes(box(9, 11, 94, 84, 11), "#d3b06a", 2, 5, 5.2)
     pattern = kawung(56, 54, 1, 1, 46, SAND)
-    return plate(rounded(1, 1, 110, 102, 18), "#f8e7b8", "#e2c483", -5, 0, stitches + pattern) + line(
-        rounded(1, 1, 110, 102, 18), "#c39a55", 2
-    )
+    pocket = rounded(1, 1, 110, 102, 18)
+    return plate(pocket, "#f8e7b8", "#e2c483", -5, 0, stitches + pattern) + line(pocket, "#c39a55", 2)
 
 
 PICTURES = [

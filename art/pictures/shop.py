@@ -3,9 +3,9 @@
 from functools import partial
 
 from art import motifs
-from art.furniture import button_pair, plate, round_button, rounded
+from art.furniture import TIMBER, nail, plate, round_button, rounded, with_pressed
 from art.kit import (
-    BAMBOO, BLUE, CORAL, GREEN, INK, PAPER, PURPLE, SKY, WOOD,
+    AMBER, BAMBOO, BLUE, CORAL, GOLD, GREEN, INK, PAPER, PURPLE, SKY, WOOD,
     Picture, box, ellipse, fill, group, light, line, shade, shape, text,
 )
 from art.motifs import tube
@@ -18,7 +18,16 @@ def awning(colour, edge):
     """One stripe, with the scallop that hangs from it; its sides meet the next stripe's."""
     cloth = "M0 -9H99V14C99 52 0 52 0 14Z"
     hem = motifs.dashes("M9 17C14 41 85 41 90 17", edge if colour == PAPER else light(colour), 2, 5, 5)
-    return group(fill(cloth, INK, 0.16), y=6) + plate(cloth, colour, edge, 5, inside=hem)
+    folds = fill(box(84, 0, 15, 50, 0), edge, 0.6) + fill(box(6, 0, 9, 50, 0), light(colour), 0.45)
+    return group(fill(cloth, INK, 0.16), y=6) + plate(cloth, colour, edge, 5, inside=folds + hem)
+
+
+def showcase(pressed):
+    """A timber case lined with cloth, for one card and its price."""
+    sink = 4 if pressed else 0
+    lining = plate(rounded(7, 7, 38, 33, 11, 2), GOLD if pressed else SKY, AMBER if pressed else "#93cde6", -5, 2)
+    nails = "".join(nail(x, y) for x in (10, 42) for y in (10, 38))
+    return plate(rounded(0, sink, 52, 52 - sink, 17), TIMBER, shade(WOOD), 7 - sink) + group(lining, nails, y=sink)
 
 
 def stall():
@@ -57,5 +66,5 @@ PICTURES = [
     Picture("images/shop_roof1.png", 99, 50, partial(awning, *STRIPES[0])),
     Picture("images/shop_roof2.png", 99, 50, partial(awning, *STRIPES[1])),
     Picture("images/shop_plus.png", 44, 44, partial(round_button, 44, GREEN, face=motifs.cross(0, 0, 21, 45), lip=5)),
-    *button_pair("images/shop_item_btn", 52, 52, 17, "#e3ac68", lip=7),
+    *with_pressed("images/shop_item_btn", 52, 52, showcase),
 ]

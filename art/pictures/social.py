@@ -10,7 +10,7 @@ from art.motifs import spikes
 
 def share_banner():
     """A banner with a rosette for the friend's face."""
-    words = text("Bagikan", 22, 0, 36) + text("ke temanmu!", 22, 26, 23, GOLD, 2)
+    words = text("Bagikan", 22, -3, 35) + text("ke temanmu!", 22, 24, 23, GOLD, 2)
     return (
         button(340, 82, 26, BLUE, face=group(words, x=-14) + motifs.share(129, 0, 46), x=36, y=10)
         + shape(spikes(73, 50, 51, 42, 14, 6), GOLD, 3)
@@ -20,15 +20,15 @@ def share_banner():
 
 def share_button():
     return (
-        button(142, 66, 22, BLUE, face=text("Bagikan", 0, 17, 29), x=4, y=42)
+        button(142, 66, 22, BLUE, face=text("Bagikan", 0, 13, 29), x=4, y=42)
         + shape(spikes(75, 31, 31, 25, 12, 4), GOLD, 2)
         + motifs.share(74, 31, 33)
     )
 
 
 def leaderboard():
-    return button(180, 38, 16, PURPLE, face=motifs.trophy(-60, 0.5, 26, outline=1.5) + text("Peringkat", 15, 7, 23,
-                  outline=2), lip=4)
+    face = motifs.trophy(-60, -0.5, 26, outline=1.5) + text("Peringkat", 15, 5.5, 22, outline=2)
+    return button(180, 38, 16, PURPLE, face=face, lip=5)
 
 
 PICTURES = [

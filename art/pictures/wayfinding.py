@@ -15,8 +15,8 @@ METER_PIVOT = (85, 51)
 
 def level_stop(colour=RED, base=GOLD, face="", pressed=False):
     """A button on a round base; the level's number lands on the middle of its top."""
-    pedestal = plate(ellipse(38, 41, 36.5, 33.5), base, shade(base), 5)
-    return pedestal + round_button(67, colour, pressed, face, x=4.5, y=1.5)
+    pedestal = plate(ellipse(38, 38, 36.5), base, shade(shade(base)), 5)
+    return pedestal + round_button(62, colour, pressed, face, lip=5, x=7, y=4.5)
 
 
 def meter():
@@ -41,8 +41,12 @@ def needle():
     return shape(polygon([(9, 2), (13.5, 43), (4.5, 43)], 3), NIGHT, 0, 1.5) + shape(ellipse(9, 42.7, 7), GOLD, 1.5, 2)
 
 
-def pointer(path, colour):
-    return shape(path, colour, 0, 1.5)
+def hero_pointer():
+    return shape(ellipse(6, 6, 5), BLUE, 0, 1.5) + fill(ellipse(6, 6, 2), WHITE)
+
+
+def examiner_pointer():
+    return shape(polygon([(6, 0), (12, 6), (6, 12), (0, 6)], 2), RED, 0, 1.5)
 
 
 def finish_pointer():
@@ -53,8 +57,8 @@ PICTURES = [
     *with_pressed("images/icon", 76, 76, level_stop),
     Picture("images/icon_locked.png", 76, 76, partial(level_stop, "#98a0ae", STONE, motifs.padlock(0, -1, 36))),
     Picture("arrow.png", 32, 32, partial(motifs.arrow, 16, 16.5, 30)),
-    Picture("images/hero_pointer.png", 12, 12, lambda: pointer(ellipse(6, 6, 5), BLUE) + fill(ellipse(6, 6, 2), WHITE)),
-    Picture("images/examiner_pointer.png", 12, 12, partial(pointer, polygon([(6, 0), (12, 6), (6, 12), (0, 6)], 2), RED)),
+    Picture("images/hero_pointer.png", 12, 12, hero_pointer),
+    Picture("images/examiner_pointer.png", 12, 12, examiner_pointer),
     Picture("images/finish_pointer.png", 12, 12, finish_pointer),
     Picture("images/diff_meter.png", 170, 70, meter),
     Picture("images/diff_meter_arrow.png", 18, 52, needle),
