@@ -32,9 +32,20 @@ public:
     const std::filesystem::path& getPath() const { return path; }
 
 private:
+    using Setting = std::variant<bool, int, std::string>;
+
+    template <class T>
+    T get(const std::string& key, const T& fallback) const;
+    void set(const std::string& key, Setting value);
+    void load();
+    void setAside();
+    std::string serialize() const;
+
     std::filesystem::path path;
-    std::map<std::string, std::variant<bool, int, std::string>> values;
+    std::map<std::string, Setting> values;
     bool changed = false;
+    /// The file under `path` could not be read, and is still in the way.
+    bool unreadable = false;
 };
 
 SettingsStore& settingsStore();
