@@ -26,6 +26,9 @@ public:
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     Format getFormat() const { return format; }
+    bool contains(const Rect& region) const {
+        return region.x >= 0 && region.y >= 0 && region.right() <= width && region.top() <= height;
+    }
 
     /// Whether every pixel of the region (from the top left) is known to be fully opaque.
     bool isOpaque(const Rect& region) const;
