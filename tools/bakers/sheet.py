@@ -10,7 +10,7 @@ from .raster import ASSETS, save
 MARGIN = 2
 
 
-def _extruded(image):
+def extruded(image):
     """The picture inside a margin of its own edge pixels, so that filtering never reaches a neighbour."""
     w, h = image.size
     out = Image.new("RGBA", (w + 2 * MARGIN, h + 2 * MARGIN))
@@ -26,7 +26,7 @@ def _extruded(image):
 
 def write_sheet(images, name, width):
     """Writes NAME.plist and NAME.png from pictures by name, shelf by shelf, the tallest first."""
-    cells = {frame: _extruded(image) for frame, image in images.items()}
+    cells = {frame: extruded(image) for frame, image in images.items()}
     places, x, y, bottom = {}, 0, 0, 0
     for frame in sorted(cells, key=lambda frame: (-cells[frame].height, frame)):
         if x + cells[frame].width > width:
