@@ -46,7 +46,8 @@ def _head_from_behind():
     nape = hair.locks("M-32 -18H32Q35 6 26 16L21 14L17 22L10 18L4 25L-2 19L-10 24L-15 17L-22 20Q-36 6 -32 -18Z",
                       strands="M-14 2q0 8 3 12M2 4v10M16 1q0 7 -2 11")
     seams = mirrored(line("M0 -47Q20 -38 19 -4", shade(shade(RED)), 1.5))
-    opening = shape("M-9 -3Q-9 -19 0 -19Q9 -19 9 -3Z", hair.BLACK, 0, 1.8) + shape(box(-11, -9, 22, 5, 2), PAPER, 0, 1.6)
+    opening = shape("M-9 -3Q-9 -19 0 -19Q9 -19 9 -3Z", hair.BLACK, 0, 1.8)
+    opening += shape(box(-11, -9, 22, 5, 2), PAPER, 0, 1.6)
     cap = "M-34 -10C-37 -39 -19 -47 0 -47C19 -47 37 -39 34 -10Q0 3 -34 -10Z"
     skull = mirrored(shape(ellipse(33, 5, 6.5, 7.3), GIMO.skin, 1.5)) + shape(GIMO.face, GIMO.skin, 2.2)
     return skull + nape + hair.CAP_BUTTON + shape(cap, RED, inside=seams + opening)

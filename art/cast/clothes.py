@@ -67,8 +67,8 @@ def tracksuit():
 
 
 def hoodie():
-    hood = mirrored(shape("M0 39Q8 32 12 25Q24 26 23 33Q14 43 0 39Z", shade(PURPLE), 0, 1.7), line("M6 41v9", WHITE, 1.8))
-    return Outfit(PURPLE, hood, long_sleeves=True, long_legs=True)
+    hood = mirrored(shape("M0 39Q8 32 12 25Q24 26 23 33Q14 43 0 39Z", shade(PURPLE), 0, 1.7))
+    return Outfit(PURPLE, hood + mirrored(line("M6 41v9", WHITE, 1.8)), long_sleeves=True, long_legs=True)
 
 
 def pullover():

@@ -62,6 +62,10 @@ STOUT = Build("M-10 28H10Q29 32 30 46Q39 72 31 90Q0 100 -31 90Q-39 72 -30 46Q-29
 
 HANGING = Arm((28, 52), (30, 67))
 RAISED = Arm((38, 32), (49, 12))
+WAVING = Arm((39, 34), (50, 14), "open")
+PUMPING = Arm((35, 53), (24, 56), turn=-70, in_front=True)
+SKIPPING = Leg((7, 10), (3, 18), 35), Leg((0, 14), (-2, 28))
+LEAPING = Leg((8, 12), (16, 22), -15), Leg((9, 10), (5, 21), 30)
 
 
 def ear(skin, radius):

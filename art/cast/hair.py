@@ -35,12 +35,15 @@ CAP_CROWN = "M-34 -13C-37 -39 -19 -47 0 -47C19 -47 37 -39 34 -13Q0 -27 -34 -13Z"
 CAP_BUTTON = shape(ellipse(0, -47, 4.2, 2.8), RED, 0, 2)
 
 
-def school_cap():
+def cap():
     panel = shape("M-19 -18Q-19 -42 1 -48Q22 -42 22 -18Z", PAPER, 2, 1.5)
     emblem = shape("M1.5 -40.5l5.6 3.6l-2 6.2h-7.2l-2 -6.2Z", GOLD, 0, 1.3, fill(ellipse(1.5, -35.2, 1.8), BLUE))
-    fringe = locks("M-27 -22H26L21 -13L15 -18L6 -11.5L4 -17L-4 -12L-6 -18L-24 -13Z")
     peak = shape("M-35 -16C-24 -31 24 -34 41 -21Q44 -15 37 -15.5C16 -23 -14 -22 -32 -13Q-36 -12 -35 -16Z", RED, 2)
-    return Style(_sideburns() + fringe + CAP_BUTTON + shape(CAP_CROWN, RED, inside=panel + emblem) + peak)
+    return CAP_BUTTON + shape(CAP_CROWN, RED, inside=panel + emblem) + peak
+
+
+def school_cap():
+    return Style(_sideburns() + locks("M-27 -22H26L21 -13L15 -18L6 -11.5L4 -17L-4 -12L-6 -18L-24 -13Z") + cap())
 
 
 def spikes():
@@ -60,10 +63,10 @@ def blangkon():
     dots = "".join(ellipse(x + y % 2 * 4, y, 1.3) for x in range(-36, 36, 8) for y in range(-45, -10, 7))
     folds = mirrored(line("M0 -24Q20 -27 36 -15M-8 -27Q16 -37 35 -24", INK, 1.4))
     band = mirrored(line("M0 -24Q20 -21 33 -9", GOLD, 3))
-    cap = "M-34 -5C-39 -36 -20 -44 0 -44C20 -44 39 -36 34 -5Q22 -19 0 -22Q-22 -19 -34 -5Z"
+    wrap = "M-34 -5C-39 -36 -20 -44 0 -44C20 -44 39 -36 34 -5Q22 -19 0 -22Q-22 -19 -34 -5Z"
     tails = shape("M26 -20Q36 -34 44 -30Q44 -20 36 -15Q44 -14 44 -7Q36 -3 28 -10Z", cloth, 2)
     moustache = mirrored(fill("M1 15.2Q7 14 12 16.4Q16 17 17 12.6Q19 20 11.5 19Q6 18 1 17.4Z", BLACK))
-    return Style(shape(cap, cloth, inside=fill(dots, CREAM, 0.85) + folds + band), tails, moustache)
+    return Style(shape(wrap, cloth, inside=fill(dots, CREAM, 0.85) + folds + band), tails, moustache)
 
 
 def hijab():
@@ -128,16 +131,17 @@ def bob():
 def bun():
     pin = shape("M-22 -47L20 -37L19 -34Z", GOLD, 0, 1.6) + shape(ellipse(-22, -46, 3), CORAL, 0, 1.6)
     knot = locks(ellipse(0, -39, 15, 10.5), BLACK, "M-9 -43Q-4 -47 3 -46")
-    cap = locks("M-33 3C-39 -26 -22 -37 0 -37C22 -37 39 -26 33 3Q27 -6 26 -18H-26Q-27 -6 -33 3Z", BLACK,
-                "M-17 -31Q-11 -34 -5 -33.5")
+    swept = locks("M-33 3C-39 -26 -22 -37 0 -37C22 -37 39 -26 33 3Q27 -6 26 -18H-26Q-27 -6 -33 3Z", BLACK,
+                  "M-17 -31Q-11 -34 -5 -33.5")
     stripe = line("M-35 -14.5Q0 -30 35 -14.5", RED, 2.4)
     band = shape("M-33 -20Q0 -34 33 -20L34.5 -10.5Q0 -25 -34.5 -10.5Z", PAPER, 0, 2, stripe)
     earrings = mirrored(shape(ellipse(34, 14, 2.6), GOLD, 0, 1.4))
-    return Style(cap + band + earrings, pin + knot)
+    return Style(swept + band + earrings, pin + knot)
 
 
 def _thick_moustache(colour):
-    path = "M0 15Q8 11.5 15 16Q20 19 24 16Q23 26 12 24Q4 23 0 19.5Q-4 23 -12 24Q-23 26 -24 16Q-20 19 -15 16Q-8 11.5 0 15Z"
+    path = "M0 15Q8 11.5 15 16Q20 19 24 16Q23 26 12 24Q4 23 0 19.5"
+    path += "Q-4 23 -12 24Q-23 26 -24 16Q-20 19 -15 16Q-8 11.5 0 15Z"
     return shape(path, colour, 0, 1.6, mirrored(line("M6 17Q10 17 14 20.5", light(colour), 1.1, 0.7)))
 
 

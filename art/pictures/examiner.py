@@ -10,7 +10,7 @@ from art.cast.people import EXAMINER
 from art.cast.props import GLINTS, ground_shadow, ruler
 from art.kit import RED, Picture, group, line
 
-_RULER_UP = Arm((43, 64), (50, 47), turn=8, holds=ruler())
+_RULER_UP = Arm((43, 64), (49, 45), turn=5, holds=ruler())
 _AKIMBO = Arm((49, 62), (38, 78))
 _THUMB_UP = Arm((44, 60), (50, 42), "thumb", 8)
 _STANCE = (Leg((1, 14), (2, 28)),) * 2

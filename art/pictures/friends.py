@@ -11,12 +11,12 @@ from art.kit import BLUE, Picture, group, text
 
 _GREY = '<filter id="grey"><feColorMatrix type="saturate" values="0"/></filter><g filter="url(#grey)">%s</g>'
 
-_HAND_AT_CHIN = Arm((24, 48), (11, 36), "point", -56, in_front=True)
+_HAND_AT_CHIN = Arm((25, 46), (11, 36), "point", -56, in_front=True)
 _WIPING_A_TEAR = Arm((33, 46), (27, 27), "fist", -25, in_front=True)
 
 
 def _portrait(person, size, outline):
-    return placed(head(person, person.calm), x=size / 2, y=size * 0.55, scale=size / 96, outline=outline)
+    return placed(head(person, person.calm), x=size / 2, y=size * 0.55, scale=size / 98, outline=outline)
 
 
 def _grey_portrait(person):
