@@ -116,27 +116,34 @@ def _plot(setting, joins, soil, plant):
     return _sunken(edge, soil, shade(soil), 5, plants) + line(edge, bank, 2.5)
 
 
-def flooded_paddy(setting, joins, variant):
-    def seedling(x, y):
-        return fill(ellipse(x, y + 1, 6, 1.8), "#d5f1e8") + tuft(x, y, "#3f9a3c")
+def _seedling(x, y):
+    return fill(ellipse(x, y + 1, 6, 1.8), "#d5f1e8") + tuft(x, y, "#3f9a3c")
 
-    return _plot(setting, joins, "#93d5cf", seedling)
+
+def _young_rice(x, y):
+    blades = f"M{x - 3} {y + 2}l-5 -10l5 4l3 -9l3 9l5 -4l-5 10Z"
+    return line(blades, "#3f8c35", 2.2) + fill(blades, "#a9e05a")
+
+
+def _ripe_rice(x, y):
+    ears = f"M{x} {y - 5}q1 -8 7 -4M{x - 1} {y - 3}q-2 -7 -6 -3"
+    return tuft(x, y + 2, "#7f9a2e") + line(ears, "#a8801f", 5) + line(ears, GOLD, 2.8)
+
+
+# A paddy through the year, as (colour of the ground, plant).
+PADDY_STAGES = ("#93d5cf", _seedling), ("#63b548", _young_rice), ("#c3c043", _ripe_rice)
+
+
+def flooded_paddy(setting, joins, variant):
+    return _plot(setting, joins, *PADDY_STAGES[0])
 
 
 def green_paddy(setting, joins, variant):
-    def clump(x, y):
-        blades = f"M{x - 3} {y + 2}l-5 -10l5 4l3 -9l3 9l5 -4l-5 10Z"
-        return line(blades, "#3f8c35", 2.2) + fill(blades, "#a9e05a")
-
-    return _plot(setting, joins, "#63b548", clump)
+    return _plot(setting, joins, *PADDY_STAGES[1])
 
 
 def ripe_paddy(setting, joins, variant):
-    def sheaf(x, y):
-        ears = f"M{x} {y - 5}q1 -8 7 -4M{x - 1} {y - 3}q-2 -7 -6 -3"
-        return tuft(x, y + 2, "#7f9a2e") + line(ears, "#a8801f", 5) + line(ears, GOLD, 2.8)
-
-    return _plot(setting, joins, "#c3c043", sheaf)
+    return _plot(setting, joins, *PADDY_STAGES[2])
 
 
 def garden(setting, joins, variant):

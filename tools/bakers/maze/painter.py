@@ -1,0 +1,109 @@
+"""Chooses a plan's tiles: the ground of every cell, the landmarks, and what grows by itself between them."""
+
+import random
+
+from art.world import ground
+from art.world.catalogue import SCENERY, WILDLIFE
+from art.world.ground import CORNERS, SIDES
+
+from ..tiles import GROUND_TILES, GROUNDS, scenery_tiles
+from .plan import PlanError, footprint, step, where
+
+SCENERY_LAYERS = 2
+PADDIES = ground.flooded_paddy, ground.green_paddy, ground.ripe_paddy
+PLOT_COLUMNS, PLOT_ROWS = 4, 2
+KINDS = {
+    "path": ground.path, "bridge": ground.water, "water": ground.water, "garden": ground.garden,
+    "thicket": ground.thicket, "fence": ground.fence, "wild": ground.grass, "lawn": ground.grass,
+}
+
+
+def _area(plan, cell):
+    """What a cell shares with the neighbours that it joins: its kind of ground, and in a paddy also its plot."""
+    x, y = (max(0, min(value, size - 1)) for value, size in zip(cell, plan.size))
+    if plan.terrain[x, y] != "paddy":
+        return KINDS[plan.terrain[x, y]], None
+    terrace = y // PLOT_ROWS
+    plot = (x + terrace % 2 * 2) // PLOT_COLUMNS, terrace
+    return random.Random(f"{plan.number} {plot}").choice(PADDIES), plot
+
+
+def ground_layer(plan):
+    """The ground tile of every cell."""
+    dice, tiles = random.Random(plan.number), {}
+    for cell in plan.terrain:
+        area = _area(plan, cell)
+        kind, (shapes, variants) = area[0], GROUNDS[area[0]]
+        alike = {name for name, offset in (SIDES | CORNERS).items() if _area(plan, step(cell, offset)) == area}
+        joins = plan.openings(cell) if kind is ground.path else max((s for s in shapes if s <= alike), key=len)
+        tiles[cell] = GROUND_TILES[kind, joins, dice.randrange(variants)]
+    return tiles
+
+
+class _Dresser:
+    """Stands scenery on a plan. Trees may overlap each other's crowns, but never the path or a landmark."""
+
+    def __init__(self, plan):
+        self.plan, self.dice = plan, random.Random(plan.number)
+        self.placed, self.reserved = [], set()
+        self.covers = dict.fromkeys(plan.terrain, 0)
+        self.feet = set()
+
+    def reserve(self, scenery, corner):
+        self.placed.append((scenery, corner))
+        self.reserved.update(footprint(scenery, corner))
+
+    def scatter(self, names, terrains, chance, overlap=False):
+        """Tries one of `names` at each cell of the `terrains`, by chance."""
+        cells = [cell for cell, terrain in self.plan.terrain.items() if terrain in terrains]
+        for cell in self.dice.sample(cells, round(len(cells) * chance)):
+            scenery = SCENERY[self.dice.choice(names)]
+            corner = step(cell, (0, 1 - scenery.rows))
+            covered = [part for part in footprint(scenery, corner) if part in self.covers]
+            feet = {part for part in covered if part[1] == cell[1]}
+            limit = SCENERY_LAYERS if overlap else 1
+            if feet & self.feet or any(
+                self.plan.terrain[part] not in terrains or part in self.reserved or self.covers[part] >= limit
+                for part in covered
+            ):
+                continue
+            self.placed.append((scenery, corner))
+            self.feet |= feet
+            for part in covered:
+                self.covers[part] += 1
+
+
+def _dress(plan):
+    dresser = _Dresser(plan)
+    for landmark in plan.landmarks:
+        dresser.reserve(*landmark)
+    for kind, offset in (("start", (-1, 0)), ("finish", (-1, -1))):
+        end = plan.all(kind)[0]
+        corner = step(end.cell, offset)
+        for cell in footprint(SCENERY[kind], corner):
+            if cell != end.cell and (plan.terrain[cell] not in ("lawn", "wild") or cell in dresser.reserved):
+                raise PlanError(f"the sign of the {kind} needs grass at {where(cell)}")
+        dresser.reserve(SCENERY[kind], corner)
+    for cell in sorted(plan.path):
+        if plan.terrain[cell] == "bridge":
+            dresser.reserve(SCENERY["bridge-along" if "n" in plan.openings(cell) else "bridge-across"], cell)
+
+    wildlife = WILDLIFE[plan.setting]
+    dresser.scatter(wildlife.trees, ("thicket",), 0.9, overlap=True)
+    dresser.scatter(wildlife.trees, ("wild", "thicket"), 0.25)
+    dresser.scatter(wildlife.small, ("wild",), 0.4)
+    dresser.scatter(("lotus",), ("water",), 0.12)
+    dresser.scatter(("heron",), ("paddy",), 0.02)
+    return dresser.placed
+
+
+def scenery_layers(plan):
+    """Sparse layers of scenery tiles by cell, the lowest first. Of two tiles in a cell, the nearer piece's is above."""
+    indices = {key: index for index, key in enumerate(scenery_tiles())}
+    layers = [{} for _ in range(SCENERY_LAYERS)]
+    for scenery, corner in sorted(_dress(plan), key=lambda placed: placed[1][1] + placed[0].rows):
+        for part in footprint(scenery, (0, 0)):
+            cell, key = step(corner, part), (scenery.name, *part)
+            if cell in plan.terrain and key in indices:
+                next(layer for layer in layers if cell not in layer)[cell] = indices[key]
+    return [layer for layer in layers if layer]
