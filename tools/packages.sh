@@ -20,3 +20,10 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}" >&2
 }
+
+game_packages=(
+    g++ cmake ninja-build pkgconf
+    libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libglm-dev libfreetype-dev libharfbuzz-dev
+    libopenal-dev libsndfile1-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev libcli11-dev libfmt-dev
+    fonts-comic-neue fonts-leckerli-one xdg-utils
+)

@@ -67,13 +67,17 @@ private:
     void region(const SpriteFrame& frame, const Rect& source, const Transform& toWorld, const Rect& target, Color tint,
                 Shading shading);
     void add(Batch batch, const Corners& uvs, const Transform& toWorld, const Rect& target, Color color);
+    bool joinLastBatch(const Batch& batch, float quadArea);
     void dropHiddenBy(const Transform& toWorld, const Rect& target);
 
     Size area;
     float pixelScale = 1;
-    int clipDepth = 0;
+    /// The box around each open stencil, the innermost last.
+    std::vector<Rect> clips;
+    std::size_t firstStencilVertex = 0;
     int stencilStep = 0;
     float alphaThreshold = 0;
+    float lastBatchArea = 0;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+inline Color premultiplied(Color color) {
+    const auto scale = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
 /// Pixels for the renderer, always smoothly filtered. They move to the GL when first drawn, so a game that draws
 /// nothing needs no GL context.
 class Texture {

@@ -177,6 +177,7 @@ private:
     std::unique_ptr<Listeners> listeners;
 };
 
+void releaseAtEndOfFrame(NodePtr node);
 /// Frees the nodes that were taken off since the last call. The engine calls it at the end of every frame.
 void releaseDetachedNodes();
 
