@@ -118,7 +118,9 @@ void Engine::enterForeground() {
     });
 }
 
-bool Engine::hasEnded() const { return failure || services->director.hasEnded(); }
+bool Engine::hasEnded() const {
+    return failure || services->director.hasEnded();
+}
 
 void Engine::guarded(const std::function<void()>& work) {
     if (failure) return;
@@ -129,18 +131,30 @@ void Engine::guarded(const std::function<void()>& work) {
     }
 }
 
-Files& files() { return currentServices().files; }
-SettingsStore& settingsStore() { return currentServices().store; }
-Audio& audio() { return currentServices().audio; }
-Director& director() { return currentServices().director; }
-Pictures& pictures() { return currentServices().pictures; }
+Files& files() {
+    return currentServices().files;
+}
+SettingsStore& settingsStore() {
+    return currentServices().store;
+}
+Audio& audio() {
+    return currentServices().audio;
+}
+Director& director() {
+    return currentServices().director;
+}
+Pictures& pictures() {
+    return currentServices().pictures;
+}
 
 void post(std::function<void()> work) {
     const std::lock_guard lock(postedMutex);
     posted.push_back(std::move(work));
 }
 
-void atShutdown(std::function<void()> work) { shutdownWork.push_back(std::move(work)); }
+void atShutdown(std::function<void()> work) {
+    shutdownWork.push_back(std::move(work));
+}
 
 std::int64_t unixTime() {
     return current && current->config.unixTime ? current->config.unixTime() : std::time(nullptr);

@@ -2,7 +2,9 @@
 
 using namespace engine;
 
-EngineTest::EngineTest() { restart(); }
+EngineTest::EngineTest() {
+    restart();
+}
 
 void EngineTest::restart() {
     player.stop();

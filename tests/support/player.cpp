@@ -58,7 +58,9 @@ std::string listOf(const std::vector<Node*>& nodes) {
 
 }  // namespace
 
-fs::path sourceFolder() { return GIMO_SOURCE_DIR; }
+fs::path sourceFolder() {
+    return GIMO_SOURCE_DIR;
+}
 
 Player::Player() : root(makeTemporaryFolder()) {
     fs::create_directory(dataFolder());
@@ -84,20 +86,24 @@ void Player::start() {
     runningEngine = std::make_unique<Engine>(Config{
         .searchFolders = {assetFolder(), sourceFolder() / "assets"},
         .writableFolder = dataFolder(),
-        .createView = [this](const std::string&, const GLContextAttrs& attrs) {
-            return std::make_unique<OffscreenView>(options.window, attrs);
-        },
+        .createView =
+            [this](const std::string&, const GLContextAttrs& attrs) {
+                return std::make_unique<OffscreenView>(options.window, attrs);
+            },
         .audioOutput = options.audio,
-        .openURL = [this](const std::string& url) {
-            openedURLs.push_back(url);
-            return true;
-        },
+        .openURL =
+            [this](const std::string& url) {
+                openedURLs.push_back(url);
+                return true;
+            },
         .unixTime = [this] { return 1'700'000'000 + frameCount / framesPerSecond; },
     });
     audio().setPlayObserver([this](const Audio::Play& play) { sounds.push_back(fs::path(play.path).stem()); });
 }
 
-void Player::stop() { runningEngine.reset(); }
+void Player::stop() {
+    runningEngine.reset();
+}
 
 void Player::writeAsset(const std::string& name, const std::string& content) const {
     fs::create_directories((assetFolder() / name).parent_path());
@@ -116,7 +122,9 @@ void Player::step(int frames) {
     }
 }
 
-void Player::wait(float seconds) { step(static_cast<int>(std::lround(seconds * framesPerSecond))); }
+void Player::wait(float seconds) {
+    step(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
 
 void Player::waitUntil(const std::function<bool()>& condition, float limit) {
     for (int frames = 0; !condition(); ++frames) {
@@ -136,9 +144,13 @@ void Player::tap(Vec2 location) {
     release();
 }
 
-void Player::tap(const std::string& captionOrPicture) { tap(find(captionOrPicture)); }
+void Player::tap(const std::string& captionOrPicture) {
+    tap(find(captionOrPicture));
+}
 
-void Player::tap(const Node& node) { tap(node.getWorldBoundingBox().center()); }
+void Player::tap(const Node& node) {
+    tap(node.getWorldBoundingBox().center());
+}
 
 void Player::press(Vec2 location) {
     director().getInput().touchDown(finger = location);
@@ -208,9 +220,13 @@ std::vector<std::string> Player::texts() const {
     return found;
 }
 
-Image Player::screenshot() { return director().capture(); }
+Image Player::screenshot() {
+    return director().capture();
+}
 
-void Player::saveScreenshot(const fs::path& path) { screenshot().savePng(path); }
+void Player::saveScreenshot(const fs::path& path) {
+    screenshot().savePng(path);
+}
 
 bool Player::heard(const std::string& name) const {
     return std::ranges::any_of(sounds, [&](const std::string& sound) {
@@ -222,7 +238,9 @@ bool Player::logged(const std::string& fragment) const {
     return std::ranges::any_of(logLines, [&](const auto& line) { return line.find(fragment) != std::string::npos; });
 }
 
-void Player::expectError(const std::string& fragment) { expectedErrors.push_back({fragment}); }
+void Player::expectError(const std::string& fragment) {
+    expectedErrors.push_back({fragment});
+}
 
 void Player::onError(const std::string& line) {
     bool wanted = false;

@@ -26,10 +26,18 @@ void write(Level level, std::string_view tag, std::string_view text) {
 
 }  // namespace
 
-void debug(std::string_view tag, std::string_view text) { write(Level::Debug, tag, text); }
-void info(std::string_view tag, std::string_view text) { write(Level::Info, tag, text); }
-void warning(std::string_view tag, std::string_view text) { write(Level::Warning, tag, text); }
-void error(std::string_view tag, std::string_view text) { write(Level::Error, tag, text); }
+void debug(std::string_view tag, std::string_view text) {
+    write(Level::Debug, tag, text);
+}
+void info(std::string_view tag, std::string_view text) {
+    write(Level::Info, tag, text);
+}
+void warning(std::string_view tag, std::string_view text) {
+    write(Level::Warning, tag, text);
+}
+void error(std::string_view tag, std::string_view text) {
+    write(Level::Error, tag, text);
+}
 
 void setVerbose(bool verbose) {
     const std::lock_guard lock(mutex);
@@ -43,4 +51,6 @@ void setSink(Sink sink) {
 
 }  // namespace engine::log
 
-void engine::AssetError::report() const { log::error("assets", what()); }
+void engine::AssetError::report() const {
+    log::error("assets", what());
+}

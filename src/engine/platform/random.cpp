@@ -21,9 +21,13 @@ void seed(unsigned value) {
     fixedClock = value;
 }
 
-int integer(int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator()); }
+int integer(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(generator());
+}
 
-double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(generator()); }
+double real(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(generator());
+}
 
 unsigned clockSeed() {
     // The fixed clock moves on in large steps, so that neighbouring seeds never share a reading.

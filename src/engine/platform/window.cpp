@@ -46,9 +46,9 @@ KeyCode toKeyCode(SDL_Keycode key) {
 Window::Window(const std::string& title, Size size, const GLContextAttrs& attrs, Visibility visibility) {
     startVideo();
     requestContext(attrs);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (visibility == Visibility::Shown
-                                                  ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
-                                                  : SDL_WINDOW_HIDDEN);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL |
+        (visibility == Visibility::Shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (window) context = SDL_GL_CreateContext(window);
@@ -85,9 +85,13 @@ Size Window::getFrameSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Window::bindContext() { SDL_GL_MakeCurrent(window, context); }
+void Window::bindContext() {
+    SDL_GL_MakeCurrent(window, context);
+}
 
-void Window::present() { SDL_GL_SwapWindow(window); }
+void Window::present() {
+    SDL_GL_SwapWindow(window);
+}
 
 void Window::forwardInput(const SDL_Event& event) const {
     InputDispatcher& input = director().getInput();

@@ -68,7 +68,8 @@ void Canvas::nineSlice(const SpriteFrame& frame, const Rect& capInsets, const Tr
             Rect source{across.source[column], down.source[row], across.source[column + 1] - across.source[column],
                         down.source[row + 1] - down.source[row]};
             const Rect target{across.target[column], size.height - down.target[row + 1],
-                              across.target[column + 1] - across.target[column], down.target[row + 1] - down.target[row]};
+                              across.target[column + 1] - across.target[column],
+                              down.target[row + 1] - down.target[row]};
             // A stretched cell stays half a texel inside its edges, or its neighbours' colours would smear across it.
             if (target.width > source.width && source.width >= 2) source.x += 0.5f, source.width -= 1;
             if (target.height > source.height && source.height >= 2) source.y += 0.5f, source.height -= 1;
@@ -111,8 +112,8 @@ void Canvas::quad(Texture& texture, const Corners& texels, const Transform& toWo
     // With premultiplied colours, adding light is blending with an alpha of 0.
     Color color = premultiplied(tint);
     if (shading == Shading::Additive) color.a = 0;
-    add({.texture = &texture, .grey = shading == Shading::Grey, .opaque = opaque && color.a == 255}, uvs, toWorld, target,
-        color);
+    add({.texture = &texture, .grey = shading == Shading::Grey, .opaque = opaque && color.a == 255}, uvs, toWorld,
+        target, color);
 }
 
 void Canvas::add(Batch batch, const Corners& uvs, const Transform& toWorld, const Rect& target, Color color) {

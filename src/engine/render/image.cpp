@@ -46,7 +46,8 @@ Image Image::load(const std::string& name) {
     Image image{decoded->w, decoded->h};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height, {0, 0, 0, 0});
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, wrap(image).get(), nullptr) != 0) throw AssetError(name, SDL_GetError());
+    if (SDL_BlitSurface(decoded.get(), nullptr, wrap(image).get(), nullptr) != 0)
+        throw AssetError(name, SDL_GetError());
     return image;
 }
 
@@ -57,7 +58,8 @@ bool Image::savePng(const std::filesystem::path& path) const {
         file.open(path, std::ios::binary);
         if (file << bytes << std::flush) return true;
     }
-    log::error("files", "cannot write " + path.string() + ": " + (bytes.empty() ? IMG_GetError() : std::strerror(errno)));
+    log::error("files",
+               "cannot write " + path.string() + ": " + (bytes.empty() ? IMG_GetError() : std::strerror(errno)));
     return false;
 }
 

@@ -48,7 +48,8 @@ private:
     std::array<float, count> numbers(const std::string& key) const {
         constexpr float limit = 16384;
         std::string text = values[key].asString();
-        std::ranges::replace_if(text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
+        std::ranges::replace_if(
+            text, [](char c) { return c == '{' || c == '}' || c == ','; }, ' ');
         std::istringstream stream(text);
         std::array<float, count> result{};
         for (float& number : result) {
@@ -57,7 +58,9 @@ private:
         return result;
     }
 
-    [[noreturn]] void fail(const std::string& problem) const { throw AssetError(file, "frame " + name + " " + problem); }
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw AssetError(file, "frame " + name + " " + problem);
+    }
 
     const std::string& file;
     const std::string& name;

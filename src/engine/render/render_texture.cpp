@@ -18,12 +18,15 @@ void RenderTexture::draw(Node& node) {
     director().getRenderer().renderToTexture(canvas, *texture);
 }
 
-Image RenderTexture::read() const { return director().getRenderer().readTexture(*texture); }
+Image RenderTexture::read() const {
+    return director().getRenderer().readTexture(*texture);
+}
 
 void RenderTexture::saveToFile(const std::string& name, std::function<void(const std::string&)> done) const {
-    post([image = read(), path = std::filesystem::absolute(files().getWritableFolder() / name), done = std::move(done)] {
-        if (image.savePng(path)) done(path);
-    });
+    post(
+        [image = read(), path = std::filesystem::absolute(files().getWritableFolder() / name), done = std::move(done)] {
+            if (image.savePng(path)) done(path);
+        });
 }
 
 }  // namespace engine

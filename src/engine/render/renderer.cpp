@@ -104,7 +104,9 @@ private:
     GLuint stencil = 0;
 };
 
-void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 Color straightAlpha(Color color) {
     if (color.a == 0 || color.a == 255) return color;
@@ -142,14 +144,18 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &indexBuffer);
 }
 
-void Renderer::renderToView(const Canvas& canvas, const Rect& viewport) { render(canvas, viewport, 1); }
+void Renderer::renderToView(const Canvas& canvas, const Rect& viewport) {
+    render(canvas, viewport, 1);
+}
 
 void Renderer::renderToTexture(const Canvas& canvas, Texture& target) {
     const TextureTarget bound(target);
     render(canvas, canvas.getArea(), 0);
 }
 
-Image Renderer::readView(Size size) { return readPixels(static_cast<int>(size.width), static_cast<int>(size.height)); }
+Image Renderer::readView(Size size) {
+    return readPixels(static_cast<int>(size.width), static_cast<int>(size.height));
+}
 
 Image Renderer::readTexture(Texture& texture) {
     const TextureTarget bound(texture);
@@ -175,7 +181,8 @@ const Renderer::Program& Renderer::getProgram(Shader shader) {
 
 void Renderer::render(const Canvas& canvas, const Rect& viewport, float clearAlpha) {
     const auto& batches = canvas.getBatches();
-    const bool clips = std::ranges::any_of(batches, [](const auto& batch) { return batch.stencilStep || batch.clipDepth; });
+    const bool clips =
+        std::ranges::any_of(batches, [](const auto& batch) { return batch.stencilStep || batch.clipDepth; });
 
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));

@@ -11,7 +11,8 @@ SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture, std::string nam
 
 SpriteFrame SpriteFrame::cut(std::shared_ptr<Texture> texture, Rect rect, std::string name) {
     const bool opaque = texture->isOpaque(rect);
-    return {.texture = std::move(texture), .rect = rect, .size = rect.size(), .opaque = opaque, .name = std::move(name)};
+    return {
+        .texture = std::move(texture), .rect = rect, .size = rect.size(), .opaque = opaque, .name = std::move(name)};
 }
 
 }  // namespace engine

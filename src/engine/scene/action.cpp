@@ -71,9 +71,13 @@ Action scaleTo(float seconds, float scale) {
     });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
+Action fadeIn(float seconds) {
+    return fadeTo(seconds, 255);
+}
 
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 Action sequence(std::vector<Action> steps) {
     float duration = 0;

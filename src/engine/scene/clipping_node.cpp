@@ -13,6 +13,8 @@ void ClippingNode::beginVisit(Canvas& canvas, const Transform& toWorld) {
     canvas.beginClipped();
 }
 
-void ClippingNode::endVisit(Canvas& canvas) { canvas.endClipped(); }
+void ClippingNode::endVisit(Canvas& canvas) {
+    canvas.endClipped();
+}
 
 }  // namespace engine

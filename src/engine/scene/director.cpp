@@ -53,7 +53,9 @@ Vec2 Director::pixelToDesign(Vec2 pixel) const {
             (view->getFrameSize().height - pixel.y - viewport.y) * winSize.height / viewport.height};
 }
 
-void Director::replaceScene(std::shared_ptr<Scene> scene) { retire(std::exchange(nextScene, std::move(scene))); }
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    retire(std::exchange(nextScene, std::move(scene)));
+}
 
 void Director::setCover(NodePtr node) {
     input.cancel();
@@ -64,7 +66,9 @@ void Director::setCover(NodePtr node) {
     coverRoot->onEnter();
 }
 
-Node* Director::getCover() const { return coverRoot ? coverRoot->getChildren().front().get() : nullptr; }
+Node* Director::getCover() const {
+    return coverRoot ? coverRoot->getChildren().front().get() : nullptr;
+}
 
 void Director::stopAnimation() {
     animating = false;
@@ -129,7 +133,9 @@ const Canvas& Director::record() {
     return *canvas;
 }
 
-void Director::draw() { getRenderer().renderToView(record(), getViewport()); }
+void Director::draw() {
+    getRenderer().renderToView(record(), getViewport());
+}
 
 Image Director::capture() {
     draw();

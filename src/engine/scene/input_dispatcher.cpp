@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void InputDispatcher::touchDown(Vec2 location) { queue.push_back({Kind::TouchDown, location}); }
+void InputDispatcher::touchDown(Vec2 location) {
+    queue.push_back({Kind::TouchDown, location});
+}
 
 void InputDispatcher::touchMove(Vec2 location) {
     // A mouse reports far more often than a touch screen. One movement a frame makes a swipe the same on both.
@@ -13,11 +15,17 @@ void InputDispatcher::touchMove(Vec2 location) {
     queue.push_back({Kind::TouchMove, location});
 }
 
-void InputDispatcher::touchUp(Vec2 location) { queue.push_back({Kind::TouchUp, location}); }
+void InputDispatcher::touchUp(Vec2 location) {
+    queue.push_back({Kind::TouchUp, location});
+}
 
-void InputDispatcher::keyDown(KeyCode key) { queue.push_back({.kind = Kind::KeyDown, .key = key}); }
+void InputDispatcher::keyDown(KeyCode key) {
+    queue.push_back({.kind = Kind::KeyDown, .key = key});
+}
 
-void InputDispatcher::keyUp(KeyCode key) { queue.push_back({.kind = Kind::KeyUp, .key = key}); }
+void InputDispatcher::keyUp(KeyCode key) {
+    queue.push_back({.kind = Kind::KeyUp, .key = key});
+}
 
 void InputDispatcher::dispatch(const std::function<Node*()>& target) {
     while (!queue.empty()) {

@@ -12,7 +12,9 @@ std::vector<NodePtr> detachedNodes;
 
 }  // namespace
 
-void releaseAtEndOfFrame(NodePtr node) { detachedNodes.push_back(std::move(node)); }
+void releaseAtEndOfFrame(NodePtr node) {
+    detachedNodes.push_back(std::move(node));
+}
 
 void releaseDetachedNodes() {
     // A node's destructor may take further nodes off.
@@ -34,7 +36,9 @@ void Node::setVisible(bool value) {
     if (std::exchange(visible, value) && !value) forEach([](Node& node) { node.onHidden(); });
 }
 
-bool Node::isShown() const { return visible && (!parent || parent->isShown()); }
+bool Node::isShown() const {
+    return visible && (!parent || parent->isShown());
+}
 
 Transform Node::getNodeToParent() const {
     Transform transform = Transform::place(position, rotation, scale);
@@ -46,7 +50,9 @@ Transform Node::getNodeToWorld() const {
     return parent ? parent->getNodeToWorld() * getNodeToParent() : getNodeToParent();
 }
 
-Rect Node::getBoundingBox() const { return getNodeToParent().bounds({0, 0, contentSize.width, contentSize.height}); }
+Rect Node::getBoundingBox() const {
+    return getNodeToParent().bounds({0, 0, contentSize.width, contentSize.height});
+}
 
 Rect Node::getWorldBoundingBox() const {
     return getNodeToWorld().bounds({0, 0, contentSize.width, contentSize.height});
@@ -112,7 +118,9 @@ void Node::cleanup() {
     for (const auto& child : children) child->cleanup();
 }
 
-void Node::runAction(const Action& action) { actions.push_back({action, action.start(*this)}); }
+void Node::runAction(const Action& action) {
+    actions.push_back({action, action.start(*this)});
+}
 
 void Node::stepActions(float dt) {
     // Frame times add up with rounding errors; without the slack an action would often run a frame too long.
@@ -140,9 +148,13 @@ Node::Listeners& Node::getListeners() {
     return *listeners;
 }
 
-void Node::setTouchListener(TouchListener listener) { getListeners().touch = std::move(listener); }
+void Node::setTouchListener(TouchListener listener) {
+    getListeners().touch = std::move(listener);
+}
 
-void Node::setKeyListener(KeyListener listener) { getListeners().keys = std::move(listener); }
+void Node::setKeyListener(KeyListener listener) {
+    getListeners().keys = std::move(listener);
+}
 
 void Node::addEventListener(std::string event, std::function<void(const std::any&)> listener) {
     getListeners().events.emplace_back(std::move(event), std::move(listener));

@@ -19,7 +19,9 @@ void Sprite::setSpriteFrame(SpriteFrame value) {
     setContentSize(frame.size);
 }
 
-void Sprite::setSpriteFrame(const std::string& picture) { setSpriteFrame(pictures().get(picture)); }
+void Sprite::setSpriteFrame(const std::string& picture) {
+    setSpriteFrame(pictures().get(picture));
+}
 
 void Sprite::draw(Canvas& canvas, const Transform& toWorld, Color tint) {
     const Size size = getContentSize();

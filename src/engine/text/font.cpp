@@ -50,7 +50,8 @@ public:
         const Vec2 extent{width + 2, height + 2};
         x += width + gap;
         shelfEnd = std::max(shelfEnd, y + height + gap);
-        return glyphs[key] = {page, {corner.x, corner.y, extent.x, extent.y}, {glyph->left - 1, glyph->top - height - 1}};
+        return glyphs[key] = {
+                   page, {corner.x, corner.y, extent.x, extent.y}, {glyph->left - 1, glyph->top - height - 1}};
     }
 
 private:
@@ -139,9 +140,13 @@ Font::Font(const std::string& file) : state(std::make_unique<State>()) {
 
 Font::~Font() = default;
 
-float Font::getAscent() const { return state->toEms(state->face->ascender); }
+float Font::getAscent() const {
+    return state->toEms(state->face->ascender);
+}
 
-float Font::getLineHeight() const { return state->toEms(state->face->height); }
+float Font::getLineHeight() const {
+    return state->toEms(state->face->height);
+}
 
 std::vector<Font::ShapedGlyph> Font::shape(std::string_view text) const {
     const Handle<hb_buffer_t*, hb_buffer_destroy> buffer(hb_buffer_create());
@@ -157,7 +162,8 @@ std::vector<Font::ShapedGlyph> Font::shape(std::string_view text) const {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, text[infos[i].cluster] == ' ',
+        glyphs.push_back({infos[i].codepoint,
+                          text[infos[i].cluster] == ' ',
                           {state->toEms(places[i].x_offset), state->toEms(places[i].y_offset)},
                           state->toEms(places[i].x_advance)});
     }

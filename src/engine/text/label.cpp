@@ -51,7 +51,9 @@ std::vector<Line> breakIntoLines(const Font& font, std::string_view text, float 
 }
 
 /// Both alignments count 0, 1, 2 from the start of the spare room to its end.
-float shareOfRoom(auto alignment) { return static_cast<float>(alignment) / 2; }
+float shareOfRoom(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
 
 Color tinted(Color color, Color tint) {
     const auto multiply = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
@@ -107,9 +109,13 @@ void Label::enableOutline(Color color, float width) {
     layOut();
 }
 
-int Label::getLineCount() const { return static_cast<int>(typeset->lines.size()); }
+int Label::getLineCount() const {
+    return static_cast<int>(typeset->lines.size());
+}
 
-Size Label::getTextSize() const { return typeset->textSize; }
+Size Label::getTextSize() const {
+    return typeset->textSize;
+}
 
 bool Label::hasMissingGlyph() const {
     return std::ranges::any_of(typeset->lines, [](const Line& line) {

@@ -50,7 +50,8 @@ void Button::onClick() {
 
 void Button::draw(Canvas& canvas, const Transform& toWorld, Color tint) {
     if (isHighlighted() && !pressed) {
-        for (std::uint8_t* channel : {&tint.r, &tint.g, &tint.b}) *channel = static_cast<std::uint8_t>(*channel * 5 / 6);
+        for (std::uint8_t* channel : {&tint.r, &tint.g, &tint.b})
+            *channel = static_cast<std::uint8_t>(*channel * 5 / 6);
     }
     const auto shading = !isEnabled() && !disabled ? Canvas::Shading::Grey : Canvas::Shading::Normal;
     const Size size = getContentSize();
