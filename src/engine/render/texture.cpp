@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <GLES2/gl2.h>
 
@@ -38,8 +39,11 @@ bool Texture::isOpaque(const Rect& region) const {
     const auto left = static_cast<std::size_t>(region.x);
     const auto right = static_cast<std::size_t>(region.right());
     for (auto y = static_cast<std::size_t>(region.y); y < static_cast<std::size_t>(region.y + region.height); ++y) {
-        for (std::size_t i = y * width + left; i < y * width + right; ++i) {
-            if (!(opaqueBits[i / 64] >> (i % 64) & 1)) return false;
+        // A run of opaque pixels at a time: a map asks this of every tile that it uses.
+        for (std::size_t i = y * width + left; i < y * width + right;) {
+            const int run = std::countr_one(opaqueBits[i / 64] >> (i % 64));
+            if (run == 0) return false;
+            i += run;
         }
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <utility>
 
 #include "engine/platform/errors.h"
 #include "engine/render/pictures.h"
@@ -103,8 +103,9 @@ void TileMap::drawLayer(const Tmx::Layer& layer, Canvas& canvas, const Transform
     // and are all blended rather than break the batch at every other tile.
     const bool anyOrder = std::ranges::all_of(visibleTiles, [](const auto& each) { return each.tile->keepsToCell; });
     if (anyOrder) {
+        // The opaque ones first: the canvas would add them to a blended batch that is already open.
         std::ranges::sort(visibleTiles, {},
-                          [](const auto& each) { return std::tie(each.tile->texture, each.tile->opaque); });
+                          [](const auto& each) { return std::pair(each.tile->texture.get(), !each.tile->opaque); });
     }
 
     const bool exact = isOneTexelPerPixel(toWorld, canvas.getPixelScale());
