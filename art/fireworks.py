@@ -61,9 +61,9 @@ TEXTURE = Picture("fw.png", 2 * len(COLOURS) * SIDE, SIDE, squares)
 
 BURSTS = [
     *shell(0, 0, -50, GOLD, RED, 150),
-    *shell(0.3, -140, -20, RED, GOLD, 105),
-    *shell(0.55, 140, -30, BLUE, PINK, 110),
-    *shell(0.85, -95, -75, GREEN, GOLD, 100),
-    *shell(1.1, 105, -65, PURPLE, GOLD, 105),
+    *shell(0.3, -165, -20, RED, GOLD, 105),
+    *shell(0.55, 165, -30, BLUE, PINK, 110),
+    *shell(0.85, -115, -75, GREEN, GOLD, 100),
+    *shell(1.1, 120, -65, PURPLE, GOLD, 105),
     *shell(1.4, 0, -25, GOLD, BLUE, 190),
 ]
