@@ -22,8 +22,9 @@ def buffalo():
     """A water buffalo, 116 wide and 86 high."""
     hide = "#7f8594"
     body = shape("M-24 -52Q-6 -64 12 -58Q46 -62 47 -36Q47 -14 24 -15H-10Q-32 -18 -24 -52Z", hide, 4)
+    horn = shape("M8 -16Q26 -14 22 -34Q38 -24 30 -12Q24 -5 10 -8Z", CREAM, 1.5, 2.2)
     head = group(
-        _mirrored(bead(20, -3, 9, hide, 4.5), shape("M8 -16Q26 -14 22 -34Q38 -24 30 -12Q24 -5 10 -8Z", CREAM, 1.5, 2.2)),
+        _mirrored(bead(20, -3, 9, hide, 4.5), horn),
         shape("M-15 -8Q-14 -20 0 -20Q14 -20 15 -8L12 12H-12Z", hide), bead(0, 12, 14, "#d3b3ae", 9.5),
         eye(-7, -4, 2.3), eye(7, -4, 2.3), line("M-5 9v2M5 9v2M-4 16q4 2 8 0", INK, THIN),
         x=-26, y=-46,
@@ -45,7 +46,10 @@ def goat():
 def _bird(colour, beak):
     """The plump body that hens and ducks share."""
     body = "M-15 -27Q-15 -36 -7 -36Q1 -36 1 -24Q9 -21 17 -29Q22 -6 1 -5Q-17 -6 -15 -27Z"
-    return shape(beak, AMBER, 0, 1.6) + shape(body, colour, 2, 2.2) + line("M-3 -17q6 7 13 -2", INK, 1.5) + eye(-9, -29, 1.6)
+    return (
+        shape(beak, AMBER, 0, 1.6) + shape(body, colour, 2, 2.2)
+        + line("M-3 -17q6 7 13 -2", INK, 1.5) + eye(-9, -29, 1.6)
+    )
 
 
 def hen(colour="#e58f45"):
@@ -73,7 +77,8 @@ def monkey():
         + shape(ellipse(0, -13, 11, 13), fur, 2, 2.2, fill(ellipse(0, -11, 6, 8), SAND))
         + _mirrored(bead(9, -2, 5.5, fur, 3.5), bead(14, -35, 4.5, SAND))
         + shape(ellipse(0, -35, 13.5, 12.5), fur, 2, 2.2, face) + eye(-4.5, -35, 1.7) + eye(4.5, -35, 1.7)
-        + line("M-1 -31h2M-4 -28q4 3 8 0", INK, 1.3) + stick("M-4 -13q-10 1 -13 -9", GOLD, 3.5, 1.6) + bead(-7, -13, 3, fur)
+        + line("M-1 -31h2M-4 -28q4 3 8 0", INK, 1.3) + stick("M-4 -13q-10 1 -13 -9", GOLD, 3.5, 1.6)
+        + bead(-7, -13, 3, fur)
     )
 
 

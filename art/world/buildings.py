@@ -11,12 +11,14 @@ from .forms import DOORWAY, LIME, PLASTER, STONE, STRAW, THIN, bead, courses, pu
 def _hip(eave, ridge, bottom, top):
     """The outline of a roof with upturned eaves, from half-widths and heights."""
     bend = f"{(ridge * 2 + eave) / 3:.1f} {bottom - (bottom - top) * 0.3:.1f}"
-    return f"M{-eave} {bottom - 5}Q-{bend} {-ridge} {top}H{ridge}Q{bend} {eave} {bottom - 5}q0 5 -6 5H{6 - eave}q-6 0 -6 -5Z"
+    slopes = f"M{-eave} {bottom - 5}Q-{bend} {-ridge} {top}H{ridge}Q{bend} {eave} {bottom - 5}"
+    return slopes + f"q0 5 -6 5H{6 - eave}q-6 0 -6 -5Z"
 
 
 def tiled_roof(eave, ridge, bottom, top, colour=CLAY):
     rows = "".join(
-        f"M{-eave - row % 2 * 6} {y}" + "q6 7 12 0" * (eave // 6 + 2) for row, y in enumerate(range(top + 8, bottom - 4, 10))
+        f"M{-eave - row % 2 * 6} {y}" + "q6 7 12 0" * (eave // 6 + 2)
+        for row, y in enumerate(range(top + 8, bottom - 4, 10))
     )
     cap = stick(f"M{-ridge - 4} {top - 4}q1 4 6 4H{ridge - 2}q5 0 6 -4", shade(colour), 4, 2.2)
     return shape(_hip(eave, ridge, bottom, top), colour, inside=line(rows, shade(shade(colour)), 1.4)) + cap
@@ -49,7 +51,9 @@ def _door(x, height, colour=WOOD, w=20):
 
 
 def _arch(x, w, height, y=-8):
-    return shape(f"M{x - w} {y}v{w - height}q0 {-w * 0.7} {w} {-w * 1.2}q{w} {w * 0.5} {w} {w * 1.2}V{y}Z", DOORWAY, 0, 2)
+    return shape(
+        f"M{x - w} {y}v{w - height}q0 {-w * 0.7} {w} {-w * 1.2}q{w} {w * 0.5} {w} {w * 1.2}V{y}Z", DOORWAY, 0, 2
+    )
 
 
 def signboard(words, y, half, colour, size=15):
@@ -85,7 +89,10 @@ def school():
 def mosque():
     """A village mosque with three tiers of roof, 170 wide and 175 high."""
     dome = shape("M-10 -150Q-15 -162 0 -171Q15 -162 10 -150Z", GOLD, 2)
-    roofs = tiled_roof(86, 42, -58, -90, TEAL) + tiled_roof(58, 24, -92, -120, TEAL) + tiled_roof(34, 6, -122, -147, TEAL)
+    roofs = (
+        tiled_roof(86, 42, -58, -90, TEAL) + tiled_roof(58, 24, -92, -120, TEAL)
+        + tiled_roof(34, 6, -122, -147, TEAL)
+    )
     return _wall(68, 64, WHITE) + _arch(0, 14, 40) + _arch(-42, 9, 26, -18) + _arch(42, 9, 26, -18) + roofs + dome
 
 
@@ -106,9 +113,13 @@ def warung():
         for x, colour in ((-56, GOLD), (-38, SKY), (-20, LIME))
     )
     snacks = "".join(
-        shape(box(x, y, 9, 10, 1), colour, 0, 1.4) for x, colour in ((20, AMBER), (34, BLUE), (48, CORAL)) for y in (-60, -50)
+        shape(box(x, y, 9, 10, 1), colour, 0, 1.4)
+        for x, colour in ((20, AMBER), (34, BLUE), (48, CORAL)) for y in (-60, -50)
     )
-    counter = slab(-68, -28, 136, 24, TEAL, inside=uprights(-56, 56, 14, -28, 0, shade(TEAL))) + slab(-73, -32, 146, 7, WOOD)
+    counter = (
+        slab(-68, -28, 136, 24, TEAL, inside=uprights(-56, 56, 14, -28, 0, shade(TEAL)))
+        + slab(-73, -32, 146, 7, WOOD)
+    )
     return (
         _wall(72, 80, WOOD) + slab(-63, -72, 126, 44, DOORWAY) + jars + snacks + counter
         + awning(80, -68, CORAL) + signboard("WARUNG", -111, 44, AMBER)
@@ -129,14 +140,17 @@ def hut():
     rail = slab(-36, -44, 72, 20, BAMBOO, inside=uprights(-30, 30, 8, -44, -24, shade(shade(BAMBOO))))
     ladder = stick("M-9 -20L-11 1M9 -20L11 1M-9 -12H9M-10 -4H10", BAMBOO, 2.5, THIN)
     return (
-        shadow(50) + rail + stick("M-36 -1V-66M36 -1V-66", WOOD, 5) + bead(18, -33, 7, CLAY) + slab(-46, -27, 92, 9, WOOD)
+        shadow(50) + rail + stick("M-36 -1V-66M36 -1V-66", WOOD, 5) + bead(18, -33, 7, CLAY)
+        + slab(-46, -27, 92, 9, WOOD)
         + ladder + thatched_roof(58, 20, -62, -104)
     )
 
 
 def granary():
     """A rice barn with a bonnet of thatch, 104 wide and 112 high."""
-    stalks = line("M-36 -48l-4 10M-32 -70l-3 9M-20 -92l-4 8M36 -48l4 10M32 -70l3 9M20 -92l4 8", shade(shade(STRAW)), 1.5)
+    stalks = line(
+        "M-36 -48l-4 10M-32 -70l-3 9M-20 -92l-4 8M36 -48l4 10M32 -70l3 9M20 -92l4 8", shade(shade(STRAW)), 1.5
+    )
     bonnet = shape("M-52 -26Q-42 -40 -40 -62Q-34 -100 0 -112Q34 -100 40 -62Q42 -40 52 -26Z", STRAW, 4, inside=stalks)
     face = shape("M-28 -28Q-28 -80 0 -94Q28 -80 28 -28Z", WOOD, 2, inside=uprights(-20, 20, 8, -96, -28, shade(WOOD)))
     legs = stick("M-28 -2V-24M28 -2V-24M-9 -5V-24M9 -5V-24", WOOD, 5)
@@ -146,8 +160,14 @@ def granary():
 def temple():
     """An old stone candi, 170 wide and 176 high."""
     def tier(half, top, height):
-        joints = courses(-half, half, top, top + height, shade(STONE)) + fill(puff(8 - half, top + 6, 16, 8, 7), LIME, 0.8)
-        return slab(-half, top, 2 * half, height, STONE, inside=joints) + slab(-half - 5, top - 4, 2 * half + 10, 8, STONE)
+        joints = (
+            courses(-half, half, top, top + height, shade(STONE))
+            + fill(puff(8 - half, top + 6, 16, 8, 7), LIME, 0.8)
+        )
+        return (
+            slab(-half, top, 2 * half, height, STONE, inside=joints)
+            + slab(-half - 5, top - 4, 2 * half + 10, 8, STONE)
+        )
 
     def stupa(x, y, size=1):
         bell = "M-10 0Q-11 -15 -3 -17L0 -28L3 -17Q11 -15 10 0Z"
@@ -165,5 +185,8 @@ def tent(colour=AMBER):
     """A scout's tent, 116 wide and 90 high."""
     ropes = line("M-20 -64L-57 -2M26 -64L57 -4", INK, 1.4)
     side = shape("M-18 -66L24 -68L50 -8L14 0Z", shade(colour), 2)
-    front = shape("M-18 -66L-48 -2L14 0Z", colour, 2) + shape("M-18 -46Q-21 -18 -32 -1L-3 -1Q-15 -18 -18 -46Z", DOORWAY, 0, 2)
+    front = (
+        shape("M-18 -66L-48 -2L14 0Z", colour, 2)
+        + shape("M-18 -46Q-21 -18 -32 -1L-3 -1Q-15 -18 -18 -46Z", DOORWAY, 0, 2)
+    )
     return shadow(54) + ropes + line("M-18 -66V-90") + shape("M-18 -90l20 7l-20 7Z", RED, 0, THIN) + side + front

@@ -22,6 +22,10 @@ class Scenery:
     rows: int
     piece: Callable[[], str]
     ground: str = "lawn"
+    wades: bool = False  # whether its bottom row stands in water, whatever is under the rest
+
+    def ground_of(self, row):
+        return "water" if self.wades and row == self.rows - 1 else self.ground
 
     def draw(self):
         return group(self.piece(), x=self.columns * ground.CELL / 2, y=self.rows * ground.CELL - FOOT)
@@ -61,7 +65,13 @@ SCENERY = {scenery.name: scenery for scenery in (
     Scenery("scarecrow", 1, 2, props.scarecrow, "paddy"),
     Scenery("boat", 2, 1, props.boat, "water"),
     Scenery("campfire", 1, 1, props.campfire),
-    Scenery("waterfall", 3, 3, props.waterfall),
+    Scenery("waterfall", 3, 4, lambda: group(props.waterfall(), y=-26), wades=True),
+    Scenery("water-wheel", 2, 2, props.water_wheel, wades=True),
+    Scenery("pitch", 7, 3, props.pitch),
+    Scenery("bunting", 3, 2, props.bunting),
+    Scenery("prize-pole", 2, 3, props.prize_pole),
+    Scenery("stupa", 1, 2, props.stupa),
+    Scenery("ruin", 2, 1, props.ruin),
     Scenery("tree", 2, 2, plants.tree),
     Scenery("mango", 2, 2, partial(plants.tree, fruit=AMBER, seed=5)),
     Scenery("rambutan", 2, 2, partial(plants.tree, JUNGLE, RED, 9)),
@@ -93,7 +103,7 @@ SCENERY = {scenery.name: scenery for scenery in (
     Scenery("wading-buffalo", 2, 2, lambda: group(animals.buffalo(), y=-10, flip=True), "paddy"),
     Scenery("goat", 1, 1, animals.goat),
     Scenery("hen", 1, 1, animals.hen),
-    Scenery("duck", 1, 1, animals.duck, "water"),
+    Scenery("duck", 1, 1, lambda: group(animals.duck(), y=-4), "water"),
     Scenery("heron", 1, 1, animals.heron, "paddy"),
     Scenery("monkey", 1, 1, animals.monkey),
     Scenery("deer", 1, 1, animals.deer),
@@ -112,7 +122,7 @@ class Wildlife:
 WILDLIFE = {
     ground.VILLAGE: Wildlife(
         ("palm", "leaning-palm", "tree", "mango", "rambutan", "banana"),
-        ("bush", "hibiscus", "jasmine", "daisies", "daisies", "pink-flowers", "pink-flowers", "rock"),
+        ("bush", "hibiscus", "jasmine", "daisies", "daisies", "pink-flowers", "pink-flowers", "fern"),
     ),
     ground.RICE_FIELD: Wildlife(
         ("palm", "leaning-palm", "palm", "bamboo", "banana", "tree"),

@@ -7,7 +7,7 @@ Unlike the pieces, a tile is drawn from its top left corner.
 import random
 from dataclasses import dataclass
 
-from art.kit import BAMBOO, GOLD, INK, RED, WOOD, box, clipped, ellipse, fill, group, light, line, shade, shape
+from art.kit import BAMBOO, FLAME, INK, WOOD, box, clipped, ellipse, fill, group, light, line, shade, shape
 
 from .forms import FOLIAGE, LIME, WATER, bead, puff, stick
 
@@ -35,7 +35,7 @@ def _outline(joins, inset, radius, wave=0):
     """The edge of an area within one cell. It runs on past the joined sides, so that neighbours meet seamlessly."""
     far, half, bend = -24, CELL // 2, inset + radius
     path = ""
-    for turn, (before, corner, after) in enumerate((("w", "nw", "n"), ("n", "ne", "e"), ("e", "se", "s"), ("s", "sw", "w"))):
+    for turn, (before, corner, after) in enumerate(zip("wnes", CORNERS, "nesw")):
         # Each quarter is worked out as if it were the top left one, and then turned into place.
         if before in joins and after in joins:
             notch = [("L", far, inset), ("L", 0, inset), ("Q", inset, inset, inset, 0), ("L", inset, far)]
@@ -88,7 +88,7 @@ def grass(setting, joins, variant):
 def path(setting, joins, variant):
     edge = _outline(joins, 6, 24, (0, 1.6, -1)[variant])
     grit = "".join(
-        fill(ellipse(x, y, 3.2 - i * 0.7, 2.2 - i * 0.4), shade(setting.path) if i % 2 == 0 else light(setting.path), 0.7)
+        fill(ellipse(x, y, 3.2 - i * 0.7, 2.2 - i * 0.4), (light if i % 2 else shade)(setting.path), 0.7)
         for i, (x, y) in enumerate(_spots(f"{sorted(joins)}{variant}", 3, 17))
     )
     worn = line(edge, shade(setting.path), 9, 0.35)
@@ -99,21 +99,24 @@ def path(setting, joins, variant):
 
 
 def water(setting, joins, variant):
-    edge = _outline(joins, 6, 24, 2)
-    waves = "".join(f"M{x - 7} {y}q3.5 3 7 0q3.5 3 7 0" for x, y in _spots(variant, 2, 18)[: 1 + variant % 2])
-    shallows = group(line(edge, light(WATER), 12, 0.8), y=3) + line(waves, light(light(WATER)), 2)
+    edge = _outline(joins, 9, 21, 2)
+    waves = "".join(f"M{x - 7} {y}q3.5 3 7 0q3.5 3 7 0" for x, y in _spots(variant, 2, 21)[:variant])
+    shallows = line(edge, light(WATER), 24, 0.35) + group(line(edge, light(WATER), 10), y=3)
+    bank = group(line(edge, "#9a7048", 5), y=3)
     return (
-        line(edge, shade(setting.grass), 9) + _sunken(edge, WATER, WATER, 0, shallows + group(line(edge, "#9a7048", 7), y=2))
-        + line(edge, INK, 2.2, 0.85)
+        line(edge, shade(setting.grass), 12) + clipped(edge, fill(edge, WATER), shallows, bank)
+        + line(waves, light(light(WATER)), 2) + line(edge, INK, 2.2, 0.85)
     )
 
 
 def _plot(setting, joins, soil, plant):
-    """A field inside its bank, planted in rows; `plant` draws one at a point."""
-    edge = _outline(joins, 4, 15)
-    plants = "".join(plant(x + (4 if y == 36 else -2), y) for y in (19, 36, 53) for x in (15, 31, 47))
-    bank = shade(shade(setting.grass))
-    return _sunken(edge, soil, shade(soil), 5, plants) + line(edge, bank, 2.5)
+    """A field below its earthen bank, planted in rows; `plant` draws one at a point."""
+    edge = _outline(joins, 4, 22)
+    columns = 11 if "w" in joins else 15, 32, 53 if "e" in joins else 49
+    rows = (14, 35, 56) if "n" in joins else (31, 54)
+    plants = "".join(plant(x, y if "s" in joins else min(y, 52)) for y in rows for x in columns)
+    field = group(_sunken(edge, soil, shade(soil), 4), y=7)
+    return clipped(edge, fill(edge, "#ad7d4c"), field, plants) + line(edge, shade(shade(setting.grass)), 2.5)
 
 
 def _seedling(x, y):
@@ -122,16 +125,16 @@ def _seedling(x, y):
 
 def _young_rice(x, y):
     blades = f"M{x - 3} {y + 2}l-5 -10l5 4l3 -9l3 9l5 -4l-5 10Z"
-    return line(blades, "#3f8c35", 2.2) + fill(blades, "#a9e05a")
+    return line(blades, "#4a9a3a", 2.2) + fill(blades, "#a9e05a")
 
 
 def _ripe_rice(x, y):
-    ears = f"M{x} {y - 5}q1 -8 7 -4M{x - 1} {y - 3}q-2 -7 -6 -3"
-    return tuft(x, y + 2, "#7f9a2e") + line(ears, "#a8801f", 5) + line(ears, GOLD, 2.8)
+    ears = f"M{x} {y - 5}q1 -7 6 -3M{x - 1} {y - 3}q-2 -6 -6 -2"
+    return tuft(x, y + 2, "#6f9630") + line(ears, "#93952d", 4.6) + line(ears, "#eee275", 2.6)
 
 
 # A paddy through the year, as (colour of the ground, plant).
-PADDY_STAGES = ("#93d5cf", _seedling), ("#63b548", _young_rice), ("#c3c043", _ripe_rice)
+PADDY_STAGES = ("#8fd3c6", _seedling), ("#6dbb4b", _young_rice), ("#b2c74a", _ripe_rice)
 
 
 def flooded_paddy(setting, joins, variant):
@@ -148,11 +151,13 @@ def ripe_paddy(setting, joins, variant):
 
 def garden(setting, joins, variant):
     def vegetable(x, y):
-        leaves = puff(x, y - 3, 4.5, 4, 6)
-        heart = fill(ellipse(x + 1, y - 3, 2.2), RED if y == 36 else light(LIME))
-        return line(leaves, "#3d5a22", 3) + fill(leaves, FOLIAGE if y == 36 else LIME) + heart
+        mound = fill(ellipse(x, y + 2, 10, 4), INK, 0.18)
+        if 30 < y < 40:
+            carrot = shape(f"M{x - 4.5} {y + 3}q-1 -8 4.5 -8t4.5 8Z", FLAME, 1, 1.4)
+            return mound + tuft(x, y - 6, shade(FOLIAGE)) + carrot
+        return mound + shape(puff(x, y - 4, 6.5, 5.5, 6), LIME, 1.5, 1.4, fill(ellipse(x, y - 5, 3.6), light(LIME)))
 
-    return _plot(setting, joins, "#9c6a43", vegetable)
+    return _plot(setting, joins, "#b07d52", vegetable)
 
 
 def thicket(setting, joins, variant):
@@ -191,5 +196,8 @@ def bridge():
         shape(box(x, 8, 16, 48, 1), "#e9bd7c" if x % 32 else "#f0ca8e", 1, 0) + line(f"M{x} 8v48", WOOD, 1.6)
         for x in range(0, 65, 16)
     )
-    rails = stick("M-8 8H72M-8 56H72", WOOD, 4, 2) + "".join(bead(x, y, 4.6, WOOD) for x in (0, 32, 64) for y in (8, 56))
+    rails = (
+        stick("M-8 8H72M-8 56H72", WOOD, 4, 2)
+        + "".join(bead(x, y, 4.6, WOOD) for x in (0, 32, 64) for y in (8, 56))
+    )
     return fill(box(0, 56, CELL, 8, 0), INK, 0.15) + planks + rails

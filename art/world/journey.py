@@ -6,7 +6,7 @@ Narrow views show only the middle 540 of its width, so the stops and the landmar
 import math
 import random
 
-from art.kit import CREAM, INK, SKY, WHITE, WOOD, Picture, box, clipped, ellipse, fill, group, light, line, shade, shape
+from art.kit import CREAM, SKY, WHITE, WOOD, Picture, box, clipped, ellipse, fill, group, light, line, shade, shape
 
 from . import ground
 from .buildings import signboard
@@ -28,20 +28,22 @@ STOPS = (
 )
 SHOP = 190, 3620
 RIVERS = 2940, 1900  # where the village, and then the rice field, end
-PONDS = ((190, 3010 + 150, 70, 36), (560, 1395, 92, 42))
+PONDS = ((556, 1384, 98, 48),)
 
 # Hand-placed scenery as (name, x, y of its foot).
 LANDMARKS = (
     ("house", 215, 3900), ("hen", 290, 3935), ("laundry", 190, 3990), ("blue-house", 570, 4010), ("well", 640, 3900),
-    ("warung", 370, 3770), ("pennant", 465, 3735), ("yellow-house", 620, 3560), ("goat", 535, 3530),
-    ("mosque", 420, 3490), ("flame-tree", 580, 3420), ("cart", 165, 3310), ("school", 320, 3200),
-    ("flagpole", 495, 3185 - 20), ("duck", 600, 2965), ("boat", 190, 2985),
+    ("warung", 380, 3765), ("yellow-house", 625, 3570), ("goat", 530, 3545),
+    ("mosque", 420, 3505), ("flame-tree", 580, 3420), ("cart", 165, 3310), ("school", 320, 3200),
+    ("flagpole", 145, 3170), ("duck", 600, 2965), ("boat", 190, 2985),
     ("wading-buffalo", 520, 2740), ("hut", 385, 2690), ("scarecrow", 590, 2610), ("heron", 175, 2840),
-    ("granary", 190, 2450), ("haystack", 275, 2440), ("buffalo", 400, 2410), ("scarecrow", 160, 2310),
-    ("hut", 560, 2170), ("heron", 420, 2120), ("palm", 150, 2090), ("palm", 640, 2310), ("duck", 560, 1925),
+    ("granary", 190, 2450), ("haystack", 275, 2440), ("buffalo", 415, 2410), ("scarecrow", 160, 2310),
+    ("hut", 560, 2170), ("heron", 420, 2120), ("palm", 150, 2090), ("palm", 660, 2310), ("duck", 200, 1915),
     ("tent", 215, 1740), ("campfire", 300, 1700), ("green-tent", 370, 1650), ("deer", 190, 1570),
-    ("waterfall", 560, 1385), ("lotus", 600, 1430), ("rafflesia", 350, 1350), ("monkey", 410, 1290),
-    ("banyan", 220, 1090), ("tiger", 370, 1020), ("temple", 384, 690), ("pennant", 275, 740), ("pennant", 505, 740),
+    ("waterfall", 556, 1405), ("lotus", 600, 1432), ("rafflesia", 350, 1350), ("monkey", 410, 1290),
+    ("banyan", 220, 1090), ("tiger", 370, 1020), ("temple", 384, 690),
+    ("stupa", 262, 700), ("stupa", 506, 700), ("pennant", 305, 780), ("pennant", 480, 780), ("ruin", 235, 880),
+    ("water-wheel", 560, 1935),
 )
 SIGNS = (("DESA", 290, 4035), ("SAWAH", 500, 2880), ("HUTAN", 265, 1845))
 
@@ -56,7 +58,8 @@ def _road():
         return b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
 
     return [
-        tuple(between(*axis, i / 12) for axis in zip(*knots[k : k + 4])) for k in range(len(knots) - 3) for i in range(12)
+        tuple(between(*axis, i / 12) for axis in zip(*knots[k : k + 4]))
+        for k in range(len(knots) - 3) for i in range(12)
     ]
 
 
@@ -78,12 +81,20 @@ def _below(points, bottom=HEIGHT):
 def _sky():
     bands = "".join(fill(_below(_contour(y, 8, y), HORIZON + 99), CREAM, 0.22) for y in (150, 230, 300))
     clouds = "".join(
-        shape(puff(x, y, rx, rx / 3, 9, x), WHITE, 3, 0) for x, y, rx in ((170, 150, 70), (610, 200, 80), (420, 92, 44))
+        shape(puff(x, y, rx, rx / 3, 9, x), WHITE, 3, 2) for x, y, rx in ((170, 170, 70), (610, 230, 80))
     )
-    cap = fill("M300 130H470V212l-26 -14l-18 26l-22 -24l-22 28l-20 -28l-22 18l-40 -14Z", "#c9bcd0")
-    volcano = shape("M40 470Q270 340 346 150q38 12 76 0Q500 340 730 470Z", "#8e9bc0", 12, inside=cap)
-    hills = "".join(shape(_below(_contour(y, 22, y), 600), colour, 5) for y, colour in ((385, "#7cc3a0"), (440, "#62b474")))
-    return fill(box(0, 0, WIDTH, 600, 0), SKY) + bands + clouds + volcano + hills
+    slopes = fill(_below([(x, 300 + 16 * math.sin(x / 14)) for x in range(0, WIDTH, 4)], 600), "#74ab9c")
+    gullies = line("M362 176q-8 50 -40 96M388 182q4 40 -6 84M410 178q14 52 50 92", "#6d76a3", 4)
+    volcano = shape(
+        "M20 470Q270 330 344 172l20 -6l16 8l22 -9l22 7Q500 330 750 470Z", "#8e9bc0", 12, inside=slopes + gullies
+    )
+    smoke = "".join(
+        shape(puff(x, y, r, r * 0.62, 8, x), WHITE, 3, 2) for x, y, r in ((446, 96, 44), (404, 128, 28), (386, 158, 17))
+    )
+    hills = "".join(
+        shape(_below(_contour(y, 22, y), 600), colour, 5) for y, colour in ((385, "#7cc3a0"), (440, "#62b474"))
+    )
+    return fill(box(0, 0, WIDTH, 600, 0), SKY) + bands + clouds + smoke + volcano + hills
 
 
 def _meadow(setting, top, bottom):
@@ -103,14 +114,23 @@ def _terraces(top, bottom):
         soil, plant = ground.PADDY_STAGES[row % len(ground.PADDY_STAGES)]
         bank = _contour(y, 20, row * 0.45)
         plants = "".join(plant(round(x), round(y + down)) for down in (36, 56) for x, y in bank[down % 3 :: 3])
-        steps += fill(_below(bank, bottom), soil) + plants + _bank(bank)
+        steps += fill(_below(bank, bottom), soil) + plants + _bank(_through(bank))
     foot = _contour(bottom, 14)
-    return steps + fill(_below(foot, bottom + 90), RICE_FIELD.grass) + _bank(foot)
+    return steps + fill(_below(foot, bottom + 90), RICE_FIELD.grass) + _bank(_through(foot))
 
 
-def _bank(points):
-    path = _through(points)
-    return group(line(path, "#a9794a", 10), y=8) + line(path, shade(shade(RICE_FIELD.grass)), 13) + line(path, RICE_FIELD.grass, 9)
+def _bank(path):
+    turf = RICE_FIELD.grass
+    return group(line(path, "#a9794a", 10), y=8) + line(path, shade(shade(turf)), 13) + line(path, turf, 9)
+
+
+def _islets():
+    """Dry ground under what stands in the terraces."""
+    spots = [
+        puff(x, y - 8, SCENERY[name].columns * 24 + 14, 19, 11, x) for name, x, y in LANDMARKS
+        if RIVERS[1] + 90 < y < RIVERS[0] - 90 and SCENERY[name].ground == "lawn"
+    ]
+    return _bank("".join(spots)) + "".join(fill(spot, RICE_FIELD.grass) for spot in spots)
 
 
 def _waters():
@@ -120,7 +140,10 @@ def _waters():
         waves = "".join(f"M{x} {y + x % 5 * 7 - 16:.0f}q4 3 8 0q4 3 8 0" for x, y in _contour(y, 14)[::6])
         rivers += stick(course, light(WATER), 74) + line(course, WATER, 58) + line(waves, light(light(WATER)), 2)
     pools = (ellipse(*pond) for pond in PONDS)
-    return rivers + "".join(clipped(pool, fill(pool, WATER), line(pool, light(WATER), 16)) + line(pool) for pool in pools)
+    return (
+        rivers
+        + "".join(clipped(pool, fill(pool, WATER), line(pool, light(WATER), 16)) + line(pool) for pool in pools)
+    )
 
 
 def _paving():
@@ -172,7 +195,8 @@ def _draw():
     )
     pieces = [(y, x, SCENERY[name].piece()) for name, x, y in (*LANDMARKS, *_wild_growth())]
     pieces += [(y, x, _sign(words)) for words, x, y in SIGNS]
-    return _sky() + land + _waters() + _paving() + "".join(group(piece, x=x, y=y) for y, x, piece in sorted(pieces))
+    scenery = "".join(group(piece, x=x, y=y) for y, x, piece in sorted(pieces))
+    return _sky() + land + _islets() + _waters() + _paving() + scenery
 
 
 PICTURE = Picture("level-map", WIDTH, HEIGHT, _draw)

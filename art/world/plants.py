@@ -24,7 +24,8 @@ def blossom(x, y, colour, r=4):
 
 def _trunk(width, height):
     w = width / 2
-    path = f"M{-w - 7} 0Q{-w} -5 {-w} -18L{-w - 3} {-height}H{w + 3}L{w} -18Q{w} -5 {w + 7} 0Q{w} 3 2 0Q{-w} 4 {-w - 7} 0Z"
+    path = f"M{-w - 7} 0Q{-w} -5 {-w} -18L{-w - 3} {-height}H{w + 3}"
+    path += f"L{w} -18Q{w} -5 {w + 7} 0Q{w} 3 2 0Q{-w} 4 {-w - 7} 0Z"
     return shape(path, BARK, inside=line("M-2 -8v-10M3 -20v-9", shade(shade(BARK)), 1.5))
 
 
@@ -86,7 +87,8 @@ def _leaf(length, width, colour):
     """A pointed leaf that stands on its stalk."""
     path = f"M0 0C{-width} {-length * 0.3} {-width} {-length * 0.8} 0 {-length}"
     path += f"C{width} {-length * 0.8} {width} {-length * 0.3} 0 0Z"
-    return shape(path, colour, width / 6, 2, line(f"M0 0V{-length * 0.85}", shade(shade(colour)), 1.2))
+    rib = line(f"M0 0V{-length * 0.85}", shade(colour), 1.2)
+    return shape(path, colour, width / 6, min(2, 0.6 + width / 8), rib)
 
 
 def _fan(leaves, width, colour, y=0):
@@ -107,12 +109,12 @@ def banana():
 def bamboo():
     """A clump of bamboo, 112 high."""
     canes = ""
-    for x, turn, height, colour in ((-14, -16, 78, FOLIAGE), (14, 15, 82, FOLIAGE), (-6, -5, 92, LIME), (6, 5, 72, LIME)):
-        nodes = line("".join(f"M-4 {-y}h8" for y in range(14, height, 17)), INK, 1.4)
-        cane = shape(box(-4, -height, 8, height, 3), colour, 1.5, 2.2, nodes)
-        spray = _fan(((-110, 22), (104, 22), (-58, 24), (52, 24), (-6, 20)), 6, colour, 4 - height)
+    for x, turn, height in ((-17, -14, 76), (17, 13, 80), (0, -1, 90)):
+        nodes = line("".join(f"M-5 {-y}h10" for y in range(14, height, 17)), INK, 1.4)
+        cane = shape(box(-5, -height, 10, height, 3), "#c3d65a", 1.5, 2.2, nodes)
+        spray = _fan(((-116, 25), (112, 25), (-62, 26), (58, 26), (-4, 24)), 7.5, "#9fd84e", 4 - height)
         canes += group(cane, spray, x=x, rotate=turn)
-    return shadow(34) + canes + group(_fan(((-70, 28), (70, 28), (-30, 22), (32, 22)), 7, FOLIAGE), y=2)
+    return shadow(34) + canes + group(_fan(((-70, 28), (70, 28), (-30, 22), (32, 22)), 8, LIME), y=2)
 
 
 def pine(colour=PINE):
@@ -143,7 +145,8 @@ def flowers(colour=WHITE):
 
 def reeds():
     heads = "".join(
-        line(f"M{x / 3} 0L{x} {y}", shade(JUNGLE), 2.2) + bead(x, y, 3, BARK, 7) for x, y in ((-11, -32), (2, -42), (13, -30))
+        line(f"M{x / 3} 0L{x} {y}", shade(JUNGLE), 2.2) + bead(x, y, 3, BARK, 7)
+        for x, y in ((-11, -32), (2, -42), (13, -30))
     )
     return shadow(15) + heads + _fan(((-50, 25), (50, 25), (-14, 26), (18, 24)), 5, LIME)
 
@@ -162,7 +165,10 @@ def rock(moss=False):
 
 def mushrooms():
     dots = "".join(fill(ellipse(x, y, 2.4, 2), WHITE) for x, y in ((-7, -17), (1, -23), (7, -16)))
-    one = shape(box(-4, -14, 8, 14, 3), CREAM, 1, 2) + shape("M-14 -13Q-12 -28 0 -28Q12 -28 14 -13Q0 -8 -14 -13Z", RED, 2, 2, dots)
+    one = (
+        shape(box(-4, -14, 8, 14, 3), CREAM, 1, 2)
+        + shape("M-14 -13Q-12 -28 0 -28Q12 -28 14 -13Q0 -8 -14 -13Z", RED, 2, 2, dots)
+    )
     return shadow(19) + group(one, x=-6, y=-2) + group(one, x=13, y=1, scale=0.68)
 
 
@@ -186,4 +192,7 @@ def rafflesia():
         + "".join(fill(ellipse(x + dx, y + dy, 1.7), CREAM) for dx, dy in ((-6, 0), (0, -4), (6, 1), (0, 5)))
         for x, y in ((0, -31), (-16, -22), (16, -22), (-10, -9), (10, -9))
     )
-    return shadow(27) + petals + bead(0, -20, 10, RED, 8) + bead(0, -21, 5.5, INK, 4) + fill(ellipse(0, -20, 2), light(GOLD))
+    return (
+        shadow(27) + petals + bead(0, -20, 10, RED, 8)
+        + bead(0, -21, 5.5, INK, 4) + fill(ellipse(0, -20, 2), light(GOLD))
+    )

@@ -35,7 +35,10 @@ def well():
 
 def cart():
     """A meatball seller's cart, 104 wide and 96 high."""
-    wheel = bead(0, -14, 14, CREAM) + line("M-13 -14h26M0 -27v26M-9 -23l18 18M9 -23l-18 18", INK, 1.2) + bead(0, -14, 3, RED)
+    wheel = (
+        bead(0, -14, 14, CREAM)
+        + line("M-13 -14h26M0 -27v26M-9 -23l18 18M9 -23l-18 18", INK, 1.2) + bead(0, -14, 3, RED)
+    )
     case = slab(-32, -80, 40, 28, SKY) + bead(-20, -59, 7, WHITE, 4) + bead(-4, -59, 7, GOLD, 4)
     pot = slab(14, -68, 19, 16, "#cfd4d6", 3) + bead(23.5, -69, 2.5, INK)
     return (
@@ -60,6 +63,74 @@ def goal():
     return fill(box(-46, -46, 92, 38, 0), INK, 0.14) + net + stick("M-47 -2V-47H47V-2", WHITE, 3.5, 2) + ball
 
 
+def pitch():
+    """A football pitch seen from above, 430 wide and 170 high."""
+    turf = box(-216, -172, 432, 172, 10)
+    mown = "".join(fill(box(x, -172, 36, 172, 0), FOLIAGE, 0.35) for x in range(-216, 216, 72))
+    chalk = box(-184, -160, 368, 148, 2) + "M0 -160V-12" + ellipse(0, -86, 30)
+    net = (
+        uprights(-204, -186, 6, -114, -58, WHITE, 1)
+        + line("".join(f"M-206 {y}h22" for y in range(-108, -58, 7)), WHITE, 1)
+    )
+    end = line("M-184 -132h52v92h-52M-132 -104q18 18 0 36", WHITE, 3) + net + stick("M-184 -114h-22v56h22", WHITE, 3, 2)
+    ball = shadow(9) + bead(0, -8, 9, WHITE) + fill(puff(0, -8, 3, 3, 5), INK)
+    return (
+        shape(turf, "#7cc44c", 0, 0, mown) + line(chalk, WHITE, 3) + end + group(end, flip=True)
+        + group(ball, x=-58, y=-56)
+    )
+
+
+def bunting():
+    """A string of red and white flags between two poles, 176 wide and 84 high."""
+    flags = "".join(
+        group(shape("M-8 0H8L0 19Z", WHITE if i % 2 else RED, 0, THIN), x=x, y=-62 - x * x / 360, rotate=-x / 3.5)
+        for i, x in enumerate(range(-66, 67, 22))
+    )
+    poles = shadow(9, x=-84) + shadow(9, x=84) + stick("M-84 0V-84M84 0V-84", BAMBOO, 3, 2)
+    return line("M-84 -82Q0 -42 84 -82", INK, 1.5) + flags + poles
+
+
+def prize_pole():
+    """The greasy pole of Independence Day, hung with prizes, 176 high."""
+    prizes = "".join(
+        line(f"M{x} -132V{y}", INK, 1.3) + shape(box(x - 8, y, 16, 16, 2), colour, 1.5, THIN, line(
+            f"M{x} {y}v16M{x - 8} {y + 8}h16", CREAM, 2.5))
+        for x, y, colour in ((-40, -118, BLUE), (-19, -106, CORAL), (19, -110, GREEN), (40, -120, AMBER))
+    )
+    flag = shape("M0 -176h26v18h-26Z", WHITE, 0, THIN, fill("M0 -176h26v9h-26Z", RED)) + line("M0 -140V-177")
+    hoop = stick(ellipse(0, -134, 42, 8) + "M-42 -134H42", BAMBOO, 2.5, THIN)
+    return bead(0, -4, 30, BARK, 9) + prizes + flag + hoop + slab(-6, -146, 12, 143, WOOD, 4)
+
+
+def water_wheel():
+    """A bamboo wheel that lifts water into the paddies, 108 high. It stands in the stream."""
+    paddle = stick("M0 0V-44", BAMBOO, 2.5, THIN) + slab(-7, -50, 14, 10, WOOD)
+    spokes = "".join(group(paddle, rotate=turn) for turn in range(12, 372, 45))
+    wheel = group(spokes, stick(ellipse(0, 0, 34), BAMBOO, 4, 2), y=-62)
+    foam = shape(puff(0, -17, 26, 6, 9), WHITE, 1, THIN)
+    return wheel + stick("M-24 -12L0 -62L24 -12", WOOD, 4, 2) + bead(0, -62, 7, BARK) + foam
+
+
+def stupa():
+    """A latticed stone bell, 56 wide and 84 high."""
+    holes = "".join(
+        fill(f"M{x} {y - 4}l3 4l-3 4l-3 -4Z", DOORWAY)
+        for y, xs in ((-26, (-13, -4, 5, 14)), (-38, (-9, 0, 9))) for x in xs
+    )
+    bell = shape("M-22 -16Q-21 -52 0 -52Q21 -52 22 -16Z", STONE, inside=holes + fill(puff(-16, -48, 12, 7, 6), LIME))
+    spire = shape("M-5 -58L-2 -82H2L5 -58Z", STONE, 1, 2.2) + slab(-9, -60, 18, 10, STONE)
+    return shadow(29) + spire + bell + slab(-24, -19, 48, 9, STONE, 4) + slab(-27, -10, 54, 11, STONE)
+
+
+def ruin():
+    """A stretch of broken wall, 108 wide and 50 high."""
+    moss = fill(puff(-34, -46, 20, 9, 7) + puff(26, -22, 12, 6, 6), LIME)
+    wall = shape(
+        "M-50 0V-36h10v-12h32v12h16v12h24v12h12V0Z", STONE, inside=courses(-50, 50, -48, 0, shade(STONE), 20, 12) + moss
+    )
+    return shadow(54, 7) + wall + group(slab(-9, -6, 18, 12, STONE), x=46, y=-3, rotate=14)
+
+
 def haystack():
     stalks = line("M-12 -26l-3 9M0 -32v9M11 -25l3 9M-18 -11l-1 7M-5 -14v9M8 -12l1 8", shade(shade(STRAW)), 1.5)
     heap = shape("M-25 -2Q-24 -36 0 -42Q24 -36 25 -2Q0 5 -25 -2Z", STRAW, 4, inside=stalks)
@@ -67,7 +138,9 @@ def haystack():
 
 
 def scarecrow():
-    shirt = shape("M-23 -58H23v12H11L13 -22l-7 -4l-6 5l-6 -5l-7 4L-11 -46H-23Z", CORAL, 2, 2.2, fill(box(1, -42, 8, 8, 1), GOLD))
+    shirt = shape(
+        "M-23 -58H23v12H11L13 -22l-7 -4l-6 5l-6 -5l-7 4L-11 -46H-23Z", CORAL, 2, 2.2, fill(box(1, -42, 8, 8, 1), GOLD)
+    )
     head = bead(0, -67, 11, CREAM) + eye(-4, -67, 1.5) + eye(4, -67, 1.5) + line("M-4 -61h8M-2 -63v4M2 -63v4", INK, 1)
     hat = shape("M-24 -72L0 -91L24 -72Q0 -68 -24 -72Z", STRAW, 2, 2.2)
     return shadow(12) + stick("M0 0V-56M-27 -52H27", BAMBOO, 3.5, 2) + shirt + head + hat
@@ -90,10 +163,15 @@ def campfire():
 def waterfall():
     """A cliff with a fall, 184 wide and 176 high. Its foam belongs on the edge of a pool."""
     cracks = line("M-76 -96h26l6 8M-66 -52h24M44 -110h24M40 -66h22l8 8M-60 -124h18M52 -34h24", shade(shade(STONE)), 1.6)
-    cliff = shape("M-88 -4Q-92 -70 -76 -112Q-70 -148 -34 -150H34Q72 -148 78 -108Q92 -66 88 -4Z", STONE, 6, inside=cracks)
+    cliff = shape(
+        "M-88 -4Q-92 -70 -76 -112Q-70 -148 -34 -150H34Q72 -148 78 -108Q92 -66 88 -4Z", STONE, 6, inside=cracks
+    )
     streaks = line("M-16 -136v40M-2 -118v52M14 -140v30M18 -88v44M-18 -72v40M2 -48v26", WHITE, 3, 0.75)
     fall = shape("M-24 -148Q0 -156 24 -148Q30 -80 32 -4H-32Q-30 -80 -24 -148Z", WATER, inside=streaks)
-    greens = crown(-52, -146, 28, 16, FOLIAGE, 1) + crown(52, -144, 27, 17, LIME, 2) + crown(-70, -72, 14, 9, LIME, 3, 7)
+    greens = (
+        crown(-52, -146, 28, 16, FOLIAGE, 1) + crown(52, -144, 27, 17, LIME, 2)
+        + crown(-70, -72, 14, 9, LIME, 3, 7)
+    )
     boulders = group(rock(True), x=-63, y=2) + group(rock(), x=63, y=2, flip=True)
     return cliff + fall + greens + boulders + shape(puff(0, -6, 38, 10, 11), WHITE, 2, 2)
 

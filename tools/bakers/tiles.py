@@ -27,7 +27,7 @@ GROUNDS = {
     ground.grass: (LONE, 9),
     ground.path: (LINES, 3),
     ground.fence: (LINES, 1),
-    ground.water: (AREAS, 2),
+    ground.water: (AREAS, 3),
     ground.thicket: (AREAS, 1),
     ground.garden: (AREAS, 1),
     ground.flooded_paddy: (AREAS, 1),
@@ -47,15 +47,15 @@ GROUND_TILES = {
 def scenery_tiles():
     """The tiles that are not empty, by (scenery's name, column, row), in the order of the tileset."""
     images = render_all(Picture(s.name, s.columns * CELL, s.rows * CELL, s.draw) for s in SCENERY.values())
-    return {
-        (name, *cell): tile for name, image in images.items() for cell, tile in cut(image, CELL).items() if tile.getbbox()
-    }
+    tiles = {(name, *cell): tile for name, image in images.items() for cell, tile in cut(image, CELL).items()}
+    return {key: tile for key, tile in tiles.items() if tile.getbbox()}
 
 
 def ground_tiles(setting):
     """The setting's tiles, in the order of `GROUND_TILES`."""
     def picture(index, kind, joins, variant):
-        return Picture(f"{setting.name} {index}", CELL, CELL, lambda: ground.lawn(setting) + kind(setting, joins, variant))
+        markup = ground.lawn(setting) + kind(setting, joins, variant)
+        return Picture(f"{setting.name} {index}", CELL, CELL, lambda: markup)
 
     return list(render_all(picture(index, *key) for key, index in GROUND_TILES.items()).values())
 

@@ -7,7 +7,7 @@ from art.world.ground import SIDES
 from .plan import step
 
 LARGEST = 126, 160
-GLANCE = 9, 15  # the columns and rows that the narrowest view shows
+GLANCE = 10, 16  # a maze within this many columns and rows is hardly larger than the view
 
 
 def is_needed(plan):

@@ -8,7 +8,7 @@ from ..tileset import MapObject
 from .plan import CARDS, KEEPERS, SUBJECTS, step
 
 FIRST_FREE_ID = 1000  # the ids below it belong to the cards, because saved games remember those
-NAMES = {"start": "start", "finish": "stop", "coin": "coin", "block": "block", "coin-gate": "q_coin", "video-gate": "q_video"}
+NAMES = {"finish": "stop", "coin-gate": "q_coin", "video-gate": "q_video"}  # the other kinds keep their names
 
 
 def _corridors(plan):
@@ -31,14 +31,14 @@ def _feature(feature, number, block_ids):
             properties["friend_id"] = feature.number("friend")
         return _rectangle(feature.number("id"), CARDS[feature.settings["kind"]], feature.cell, **properties)
     if feature.kind == "examiner":
-        lowest, highest = feature.difficulty
-        properties.update(diff_min=lowest, diff_max=highest, num=feature.number("questions"), score=feature.number("score"))
+        properties["diff_min"], properties["diff_max"] = feature.difficulty
+        properties.update(num=feature.number("questions"), score=feature.number("score"))
         return _rectangle(number, SUBJECTS[feature.settings["subject"]], feature.cell, **properties)
     if feature.kind == "coin-gate":
         properties["num"] = feature.number("price")
     if feature.kind == "block":
         properties["id"] = block_ids[feature.cell]
-    return _rectangle(number, NAMES[feature.kind], feature.cell, **properties)
+    return _rectangle(number, NAMES.get(feature.kind, feature.kind), feature.cell, **properties)
 
 
 def object_groups(plan):

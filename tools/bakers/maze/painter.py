@@ -1,40 +1,65 @@
 """Chooses a plan's tiles: the ground of every cell, the landmarks, and what grows by itself between them."""
 
 import random
+from itertools import takewhile
 
 from art.world import ground
 from art.world.catalogue import SCENERY, WILDLIFE
 from art.world.ground import CORNERS, SIDES
 
 from ..tiles import GROUND_TILES, GROUNDS, scenery_tiles
-from .plan import PlanError, footprint, step, where
+from .plan import PlanError, around, footprint, step, where
 
 SCENERY_LAYERS = 2
 PADDIES = ground.flooded_paddy, ground.green_paddy, ground.ripe_paddy
-PLOT_COLUMNS, PLOT_ROWS = 4, 2
+SMALLEST_PLOT = 4
 KINDS = {
     "path": ground.path, "bridge": ground.water, "water": ground.water, "garden": ground.garden,
     "thicket": ground.thicket, "fence": ground.fence, "wild": ground.grass, "lawn": ground.grass,
 }
 
 
-def _area(plan, cell):
-    """What a cell shares with the neighbours that it joins: its kind of ground, and in a paddy also its plot."""
-    x, y = (max(0, min(value, size - 1)) for value, size in zip(cell, plan.size))
-    if plan.terrain[x, y] != "paddy":
-        return KINDS[plan.terrain[x, y]], None
-    terrace = y // PLOT_ROWS
-    plot = (x + terrace % 2 * 2) // PLOT_COLUMNS, terrace
-    return random.Random(f"{plan.number} {plot}").choice(PADDIES), plot
+def _plots(plan, dice):
+    """Divides the paddies into plots, as sets of cells. A scrap too small for a plot goes to its neighbour."""
+    free, plots = {cell for cell, terrain in plan.terrain.items() if terrain == "paddy"}, []
+    while free:
+        left, top = min(free, key=lambda cell: cell[::-1])
+        plot, columns = set(), list(takewhile(lambda x: (x, top) in free, range(left, left + dice.randint(3, 5))))
+        for y in range(top, top + dice.randint(2, 3)):
+            columns = [x for x in columns if (x, y) in free]
+            plot.update((x, y) for x in columns)
+        free -= plot
+        plots.append(plot)
+    for scrap in [plot for plot in plots if len(plot) < SMALLEST_PLOT]:
+        neighbours = [plot for plot in plots if plot & around(scrap)]
+        if neighbours and len(scrap) < SMALLEST_PLOT:
+            min(neighbours, key=len).update(scrap)
+            plots.remove(scrap)
+    return plots
+
+
+def _areas(plan, dice):
+    """What each cell shares with the neighbours that it joins: its kind of ground, and in a paddy also its plot."""
+    areas = {cell: (KINDS[terrain], None) for cell, terrain in plan.terrain.items() if terrain != "paddy"}
+    for number, plot in enumerate(_plots(plan, dice)):
+        beside = [areas[cell][0] for cell in around(plot) if cell in areas]
+        stage = min(dice.sample(PADDIES, len(PADDIES)), key=beside.count)
+        areas.update(dict.fromkeys(plot, (stage, number)))
+    return areas
 
 
 def ground_layer(plan):
-    """The ground tile of every cell."""
+    """The ground tile of every cell. What touches the map's edge runs on beyond it."""
     dice, tiles = random.Random(plan.number), {}
+    areas = _areas(plan, dice)
+
+    def area_at(cell):
+        return areas[tuple(max(0, min(value, size - 1)) for value, size in zip(cell, plan.size))]
+
     for cell in plan.terrain:
-        area = _area(plan, cell)
-        kind, (shapes, variants) = area[0], GROUNDS[area[0]]
-        alike = {name for name, offset in (SIDES | CORNERS).items() if _area(plan, step(cell, offset)) == area}
+        kind = areas[cell][0]
+        shapes, variants = GROUNDS[kind]
+        alike = {name for name, offset in (SIDES | CORNERS).items() if area_at(step(cell, offset)) == areas[cell]}
         joins = plan.openings(cell) if kind is ground.path else max((s for s in shapes if s <= alike), key=len)
         tiles[cell] = GROUND_TILES[kind, joins, dice.randrange(variants)]
     return tiles
@@ -62,7 +87,7 @@ class _Dresser:
             covered = [part for part in footprint(scenery, corner) if part in self.covers]
             feet = {part for part in covered if part[1] == cell[1]}
             limit = SCENERY_LAYERS if overlap else 1
-            if feet & self.feet or any(
+            if corner[1] < 0 or feet & self.feet or any(
                 self.plan.terrain[part] not in terrains or part in self.reserved or self.covers[part] >= limit
                 for part in covered
             ):
@@ -89,10 +114,10 @@ def _dress(plan):
             dresser.reserve(SCENERY["bridge-along" if "n" in plan.openings(cell) else "bridge-across"], cell)
 
     wildlife = WILDLIFE[plan.setting]
-    dresser.scatter(wildlife.trees, ("thicket",), 0.9, overlap=True)
+    dresser.scatter(plan.thicket_trees, ("thicket",), 0.9, overlap=True)
     dresser.scatter(wildlife.trees, ("wild", "thicket"), 0.25)
-    dresser.scatter(wildlife.small, ("wild",), 0.4)
-    dresser.scatter(("lotus",), ("water",), 0.12)
+    dresser.scatter(wildlife.small, ("wild",), 0.32)
+    dresser.scatter(("lotus",), ("water",), 0.08)
     dresser.scatter(("heron",), ("paddy",), 0.02)
     return dresser.placed
 

@@ -6,7 +6,7 @@ A cell is (column, row), counted from the top left.
 import re
 from dataclasses import dataclass
 
-from art.world.catalogue import SCENERY
+from art.world.catalogue import SCENERY, WILDLIFE
 from art.world.ground import SETTINGS, SIDES
 
 SUBJECTS = {
@@ -47,6 +47,11 @@ def step(cell, offset):
     return cell[0] + offset[0], cell[1] + offset[1]
 
 
+def around(cells):
+    """The cells that touch a set of cells side to side."""
+    return {step(cell, offset) for cell in cells for offset in SIDES.values()} - cells
+
+
 def where(cell):
     return f"column {cell[0] + 1}, row {cell[1] + 1} of the map"
 
@@ -77,7 +82,7 @@ class Feature:
 
 
 def _legend_entry(line):
-    entry = re.fullmatch(r"(\w) +(\S+)(.*)", line)
+    entry = re.fullmatch(r"([\w*]) +(\S+)(.*)", line)
     if not entry or entry[2] not in FEATURES | SCENERY:
         raise PlanError(f"legend '{line}': expected a letter or a digit, then a feature or a piece of scenery")
     symbol, kind, words = entry[1], entry[2], entry[3].split()
@@ -101,13 +106,15 @@ class Plan:
         sections = [section.splitlines() for section in text.strip().split("\n\n")]
         heading = len(sections) == 3 and re.fullmatch(rf".+ \(({'|'.join(SETTINGS)})\)", sections[0][0])
         if not heading:
-            raise PlanError("expected 'Name (setting)' and a description, a blank line, the map, a blank line, the legend")
+            raise PlanError("expected 'Name (setting)' with a description, the map and the legend, between blank lines")
         _, rows, legend = sections
 
         self.number, self.setting = number, SETTINGS[heading[1]]
         self.size = len(rows[0]), len(rows)
         self.terrain, self.features, self.landmarks = {}, [], []
-        self._read_map(rows, dict(_legend_entry(line) for line in (*COMMON_LEGEND, *legend)))
+        meanings = dict(_legend_entry(line) for line in (*COMMON_LEGEND, *legend))
+        self.thicket_trees = meanings["*"][:1] if "*" in meanings else WILDLIFE[self.setting].trees
+        self._read_map(rows, meanings)
         self.path = {cell for cell, terrain in self.terrain.items() if terrain in ("path", "bridge")}
 
     def all(self, *kinds):
@@ -139,6 +146,7 @@ class Plan:
     def _add_landmark(self, scenery, corner, symbols):
         cells = footprint(scenery, corner)
         if any(symbols.get(cell) != symbols[corner] or cell in self.terrain for cell in cells):
-            raise PlanError(f"the {scenery.name} at {where(corner)} must fill {scenery.columns} by {scenery.rows} cells")
-        self.terrain.update(dict.fromkeys(cells, scenery.ground))
+            size = f"{scenery.columns} by {scenery.rows}"
+            raise PlanError(f"the {scenery.name} at {where(corner)} must fill {size} cells")
+        self.terrain.update({cell: scenery.ground_of(cell[1] - corner[1]) for cell in cells})
         self.landmarks.append((scenery, corner))

@@ -6,7 +6,7 @@ from functools import cache
 from art.world.ground import CELL, SIDES
 
 from ..raster import ASSETS
-from .plan import KEEPERS, step, where
+from .plan import KEEPERS, around, step, where
 
 LARGEST_VIEW = 720, 1200
 TOP_BAR_ROWS = 3  # the top bar and the mini-map would hide a hero who came closer to the map's edges
@@ -32,8 +32,7 @@ def explore(plan, videos):
         return videos or kind != "video-gate"
 
     while True:
-        around = {step(cell, offset) for cell in reached for offset in SIDES.values()}
-        onward = set(filter(passable, around & plan.path - reached))
+        onward = set(filter(passable, around(reached) & plan.path))
         if not onward:
             return reached
         reached |= onward
@@ -86,10 +85,12 @@ def stops_stand_clear(plan):
         if plan.openings(stop.cell) not in STRAIGHT:
             yield f"{stop} must stand on a straight cell"
         for other in stops:
-            if other.cell in (step(stop.cell, offset) for offset in SIDES.values()):
+            if other.cell in around({stop.cell}):
                 yield f"leave a cell between {stop} and {other}"
-    behind = {step(keeper.cell, SIDES["n"]) for keeper in plan.all(*KEEPERS)}
-    yield from (f"{item} is hidden by the figure before it" for item in plan.all("coin", "card") if item.cell in behind)
+    behind = {step(figure.cell, SIDES["n"]) for figure in plan.all(*KEEPERS, "start")}
+    for item in plan.all("coin", "card"):
+        if item.cell in behind:
+            yield f"{item} is hidden by the figure that stands before it"
 
 
 def blocks_have_owners(plan):
@@ -112,7 +113,7 @@ def examiners_can_ask(plan):
 
 def all_can_be_reached(plan):
     on_foot, with_videos = explore(plan, videos=False), explore(plan, videos=True)
-    edge = {step(cell, offset) for cell in on_foot for offset in SIDES.values()} - on_foot
+    edge = around(on_foot)
     for feature in plan.features:
         if feature.kind == "coin-gate" and feature.cell in edge:
             yield f"{feature} asks for more coins than can be reached before it"
