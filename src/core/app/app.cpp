@@ -1,0 +1,71 @@
+#include "core/app/app.h"
+
+#include <cstdlib>
+
+#include "core/save/g_data.h"
+#include "core/save/settings.h"
+#include "engine/platform/random.h"
+#include "engine/render/pictures.h"
+#include "framework/event_tracker.h"
+#include "framework/media_map.h"
+#include "frontend/screens/intro.h"
+
+App::App() : BaseAppDelegate("Gimo", 540, 960) {
+    std::srand(engine::random::clockSeed());
+}
+
+bool App::applicationDidFinishLaunching() {
+    BaseAppDelegate::applicationDidFinishLaunching();
+    MediaMap::create("sounds", "musics", "soundmap.csv");
+    engine::pictures().addSheet("level.plist");
+    MediaMap::getInstance()->setMusicMuted(!GData::getInstance()->isMusicOn());
+    MediaMap::getInstance()->setSoundMuted(!GData::getInstance()->isSoundOn());
+    showSplash();
+    return true;
+}
+
+void App::applicationDidEnterBackground() {
+    BaseAppDelegate::applicationDidEnterBackground();
+    saveData();
+}
+
+void App::saveData() {
+    GData::getInstance()->flush();
+}
+
+void App::onRewarded() {}
+
+void App::onVideoCached() {}
+
+void App::setGoogleSignIn(bool signedIn) {
+    GData::getInstance()->setGoogleSignIn(signedIn);
+    if (intro) intro->hideSetting();
+}
+
+void App::setTagLine(const std::string& text) {
+    Settings::tagLine = text;
+}
+
+std::string App::getHumorShareImagePath() const {
+    return "";
+}
+
+void App::switchTo(std::shared_ptr<StageGame> scene, Handler handler) {
+    current = scene.get();
+    scene->setCallback([this, handler, sender = current](int code, int value) {
+        if (sender == current) (this->*handler)(code, value);
+    });
+    changeScene(std::move(scene));
+}
+
+void App::playMusic(const std::string& track) {
+    MediaMap::getInstance()->playMusic(track, true);
+}
+
+void App::fadeOutMusic(const std::string& track) {
+    MediaMap::getInstance()->stopMusicFade(track, 1);
+}
+
+void App::track(const std::string& event) {
+    Vanto::EventTracker::getInstance()->trackEvent(event, 1);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Hands the game the tables in "questions/", without what a spreadsheet adds when it saves them: a byte-order mark
+/// and carriage returns. A missing file is reported in the log, and the game goes on without that table.
+void deliverQuestionFiles();

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The pages whose addresses are settings in "config.json". An address without a scheme names a file of the game.
+/// An empty one opens nothing, and the log says why.
+namespace web_pages {
+
+void openStore();
+void openPrivacyPolicy();
+
+}  // namespace web_pages
