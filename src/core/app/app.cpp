@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "adventure/level/level.h"
+#include "adventure/map/shop.h"
 #include "core/save/g_data.h"
 #include "core/save/settings.h"
 #include "engine/platform/random.h"
@@ -33,9 +35,17 @@ void App::saveData() {
     GData::getInstance()->flush();
 }
 
-void App::onRewarded() {}
+void App::onRewarded() {
+    if (level) {
+        level->onRewarded();
+    } else if (shop) {
+        shop->onRewarded();
+    }
+}
 
-void App::onVideoCached() {}
+void App::onVideoCached() {
+    if (level) level->onVideoCached();
+}
 
 void App::setGoogleSignIn(bool signedIn) {
     GData::getInstance()->setGoogleSignIn(signedIn);

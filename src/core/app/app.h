@@ -102,6 +102,10 @@ private:
     void onMap(int code, int value);
     void onLevel(int code, int value);
     void onShop(int code, int value);
+    /// To the mode selection instead, should the map's file be broken by now.
+    void returnToMap();
+    void handExaminerQuestions();
+    void recordCompletedLevel();
 
     void onDuel(int code, int value);
     void onDuelScreen(int code, int value);

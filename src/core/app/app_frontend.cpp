@@ -83,12 +83,9 @@ void App::openMode(int mode) {
     fadeOutMusic("intro");
     try {
         switch (mode) {
-        case ModeSelect::Adventure: break;
-
+        case ModeSelect::Adventure: showMap(); break;
         case ModeSelect::Duels: break;
-
         case ModeSelect::Tournament: break;
-
         case ModeSelect::Humor: break;
         }
         modeSelect = nullptr;

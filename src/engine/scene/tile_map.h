@@ -59,4 +59,9 @@ private:
     std::vector<VisibleTile> visibleTiles;
 };
 
+/// The rectangle of one of a map's objects.
+inline Rect boundsOf(const ValueMap& object) {
+    return {object["x"].asFloat(), object["y"].asFloat(), object["width"].asFloat(), object["height"].asFloat()};
+}
+
 }  // namespace engine

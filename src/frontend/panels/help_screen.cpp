@@ -5,6 +5,7 @@
 
 #include "core/items/pocket.h"
 #include "core/items/power_up_friend.h"
+#include "engine/scene/director.h"
 #include "framework/layer_block.h"
 #include "framework/n_button.h"
 #include "frontend/ui/basics.h"
@@ -21,6 +22,13 @@ std::string faceOf(const PowerUp& card) {
 }
 
 }  // namespace
+
+std::shared_ptr<HelpScreen> HelpScreen::createViewOnly(std::function<void()> onClose) {
+    auto view = std::make_shared<HelpScreen>(director().getWinSize().width, director().getWinSize().height);
+    view->setViewOnly();
+    view->setCallback([onClose = std::move(onClose)](int) { onClose(); });
+    return view;
+}
 
 HelpScreen::HelpScreen(float width, float height) {
     ui::makeModal(*this, {width, height});

@@ -15,6 +15,9 @@ public:
 
     class ItemView;
 
+    /// Over the whole window, just for looking at the cards.
+    static std::shared_ptr<HelpScreen> createViewOnly(std::function<void()> onClose);
+
     HelpScreen(float width, float height);
 
     void setCallback(std::function<void(int)> value) { callback = std::move(value); }

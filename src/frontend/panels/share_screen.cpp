@@ -4,6 +4,7 @@
 
 #include "engine/platform/random.h"
 #include "framework/layer_block.h"
+#include "framework/stage_game.h"
 #include "frontend/ui/basics.h"
 #include "frontend/ui/buttons.h"
 
@@ -50,6 +51,16 @@ constexpr std::array messages{
 };
 
 }  // namespace
+
+std::shared_ptr<ShareScreen> ShareScreen::closingIn(StageGame& scene, FriendId friendId,
+                                                    std::function<void()> onInvite) {
+    auto prompt = std::make_shared<ShareScreen>(scene.getWidth(), scene.getHeight(), friendId);
+    prompt->setCallback([&scene, onInvite = std::move(onInvite)](Node* sender, int code, int) {
+        scene.removeLater(sender);
+        if (code == Invite) onInvite();
+    });
+    return prompt;
+}
 
 ShareScreen::ShareScreen(float width, float height, FriendId friendId) {
     const char* message = messages[random::integer(0, messages.size() - 1)];

@@ -1,5 +1,6 @@
 #include "frontend/ui/buttons.h"
 
+#include "framework/event_tracker.h"
 #include "frontend/ui/basics.h"
 
 using namespace engine;
@@ -31,6 +32,14 @@ std::shared_ptr<Button> plainButton(const std::string& picture, Click click) {
     auto result = std::make_shared<Button>(picture);
     result->setClickListener(std::move(click));
     return result;
+}
+
+std::shared_ptr<Button> leaderboardButton(Click click) {
+    return plainButton("images/leaderboard.png", [click = std::move(click)] {
+        click();
+        Vanto::EventTracker::getInstance()->trackEvent("click_leaderboard");
+        playSound("button3");
+    });
 }
 
 std::shared_ptr<Button> captionedButton(Tone tone, const std::string& caption, Click click, ButtonStyle style) {

@@ -22,6 +22,9 @@ std::shared_ptr<engine::Button> button(const std::string& picture, Click click,
 /// A picture without a twin.
 std::shared_ptr<engine::Button> plainButton(const std::string& picture, Click click);
 
+/// The wide leaderboard button. After `click` it tells the analytics and plays its sound.
+std::shared_ptr<engine::Button> leaderboardButton(Click click);
+
 /// Green goes on, amber is neutral, red declines: "button1.png" to "button3.png".
 enum class Tone { Green = 1, Amber = 2, Red = 3 };
 

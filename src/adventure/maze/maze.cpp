@@ -1,0 +1,170 @@
+#include "adventure/maze/maze.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+struct Cell {
+    int x;
+    int y;
+
+    Cell towards(Direction way) const {
+        return {x + static_cast<int>(stepOf(way).x), y + static_cast<int>(stepOf(way).y)};
+    }
+};
+
+Cell cellAt(Vec2 position) {
+    return {static_cast<int>(position.x / cellSize), static_cast<int>(position.y / cellSize)};
+}
+
+float lengthOf(Vec2 offset) {
+    return std::hypot(offset.x, offset.y);
+}
+
+}  // namespace
+
+Maze::Maze(Size mapSize, Size tileSize, const std::vector<Rect>& path)
+    : columns(static_cast<int>(mapSize.width)),
+      rows(static_cast<int>(mapSize.height)),
+      tileSize(tileSize),
+      pathGrid(static_cast<std::size_t>(columns) * rows) {
+    for (const Rect& rectangle : path) {
+        const Rect part = rectangle.intersection({0, 0, mapSize.width, mapSize.height});
+        if (!(part.width >= 0 && part.height >= 0)) continue;
+        const std::vector only{rectangle};
+        for (float y = std::floor(part.y); y < part.top(); ++y) {
+            for (float x = std::floor(part.x); x < part.right(); ++x) {
+                if (x < mapSize.width && y < mapSize.height && isInside(x + 0.5f, y + 0.5f, only)) {
+                    pathGrid[static_cast<std::size_t>(y) * columns + static_cast<std::size_t>(x)] = true;
+                }
+            }
+        }
+    }
+}
+
+bool Maze::isInside(float x, float y, const std::vector<Rect>& rectangles) {
+    return std::ranges::any_of(rectangles, [&](const Rect& rectangle) { return rectangle.contains({x, y}); });
+}
+
+bool Maze::isPath(int x, int y) const {
+    return x >= 0 && y >= 0 && x < columns && y < rows && pathGrid[static_cast<std::size_t>(y) * columns + x];
+}
+
+bool Maze::isInsideBlock(int x, int y) const {
+    return std::ranges::any_of(
+        blocks, [&](const NodePtr& block) { return lengthOf(block->getPosition() - centerOf(x, y)) < 5; });
+}
+
+void Maze::openOntoPath(Turn& turn) const {
+    for (const Direction way : allDirections) {
+        const Cell next = cellAt(turn.getPosition()).towards(way);
+        turn.setOpening(way, isPath(next.x, next.y));
+    }
+}
+
+void Maze::addPathTurns() {
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) checkTurn(x, y);
+    }
+}
+
+void Maze::checkTurn(int x, int y) {
+    if (!isPath(x, y)) return;
+    const bool n = isPath(x, y + 1), e = isPath(x + 1, y), s = isPath(x, y - 1), w = isPath(x - 1, y);
+    const bool isStraightOrAlone = n == s && e == w && !(n && e);
+    if (!isStraightOrAlone) addTurn(std::make_unique<Turn>(centerOf(x, y), n, e, s, w));
+}
+
+void Maze::connectBlocks() {
+    for (const auto& block : blocks) {
+        for (const auto& turn : turns) {
+            if (turn->getBlockId() > 0 && turn->getBlockId() == block->getTag()) turn->addBlock(block);
+        }
+    }
+    updateBlocks();
+}
+
+Turn* Maze::findTurnAhead(Vec2 from, Direction direction, Here here) const {
+    const Vec2 step = stepOf(direction);
+    Turn* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const auto& turn : turns) {
+        // Exact comparisons hold, because turns lie on cell centres and the hero moves in whole pixels.
+        const Vec2 offset = turn->getPosition() - from;
+        const float distance = offset.x * step.x + offset.y * step.y;
+        const bool isAhead = offset == step * distance && (distance > 0 || (distance == 0 && here == Here::Count));
+        if (isAhead && !turn->isDisable() && (!nearest || distance < nearestDistance)) {
+            nearest = turn.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+Turn& Maze::getStopAt(Vec2 position) {
+    const auto [x, y] = cellAt(position);
+    for (const bool disabled : {false, true}) {
+        if (Turn* turn = findTurnIn(x, y, disabled)) return *turn;
+    }
+    return *addTurnBlock(x, y);
+}
+
+void Maze::removeBlocks(const Turn& turn) {
+    for (const auto& block : turn.getBlocks()) {
+        block->removeFromParent();
+        std::erase(blocks, block);
+    }
+    updateBlocks();
+}
+
+void Maze::removeTurn(const Turn* turn) {
+    std::erase_if(turns, [turn](const auto& owned) { return owned.get() == turn; });
+}
+
+void Maze::updateBlocks() {
+    std::erase_if(turns, [](const auto& turn) { return turn->getType() == Turn::Type::BesideBlock; });
+    for (const auto& turn : turns) {
+        turn->clearDisableDirection();
+        for (const auto& block : blocks) {
+            const Vec2 offset = block->getPosition() - turn->getPosition();
+            if (lengthOf(offset) < 70) setDisabledirection(*turn, offset);
+        }
+    }
+    findTurnBlocks();
+}
+
+void Maze::setDisabledirection(Turn& turn, Vec2 offset) {
+    if (offset.y != 0) turn.addDisableDirection(offset.y > 0 ? North : South);
+    if (offset.x != 0) turn.addDisableDirection(offset.x > 0 ? East : West);
+}
+
+void Maze::findTurnBlocks() {
+    for (const auto& block : blocks) {
+        for (const Direction way : allDirections) {
+            // A passed examiner or gate stops nobody, so it cannot stand in for the stop.
+            const auto [x, y] = cellAt(block->getPosition()).towards(way);
+            if (isPath(x, y) && !findTurnIn(x, y, false)) addTurnBlock(x, y);
+        }
+    }
+}
+
+Turn* Maze::addTurnBlock(int x, int y) {
+    Turn* stop = addTurn(std::make_unique<Turn>(centerOf(x, y), isPath2(x, y + 1), isPath2(x + 1, y), isPath2(x, y - 1),
+                                                isPath2(x - 1, y)));
+    stop->setType(Turn::Type::BesideBlock);
+    return stop;
+}
+
+Turn* Maze::findTurnIn(int x, int y, bool disabled) const {
+    const auto found = std::ranges::find_if(turns, [&](const auto& turn) {
+        return turn->getCellX() == x && turn->getCellY() == y && turn->isDisable() == disabled;
+    });
+    return found == turns.end() ? nullptr : found->get();
+}
+
+Vec2 Maze::centerOf(int x, int y) const {
+    return (Vec2{x, y} + 0.5f) * Vec2{tileSize.width, tileSize.height};
+}
