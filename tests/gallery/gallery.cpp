@@ -1,15 +1,26 @@
 #include "gallery/gallery.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/ui/button.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
 std::string nameOf(Size window) {
     return std::to_string(static_cast<int>(window.width)) + "x" + std::to_string(static_cast<int>(window.height));
+}
+
+/// Nothing when no pictures are wanted.
+std::optional<fs::path> pathFor(Size window, const std::string& name) {
+    const char* root = std::getenv("GIMO_GALLERY");
+    if (!root) return std::nullopt;
+    const auto folder = fs::path(root) / nameOf(window);
+    fs::create_directories(folder);
+    return folder / (name + ".png");
 }
 
 void expectToFit(const Label& label) {
@@ -30,11 +41,13 @@ void Gallery::shoot(const std::string& name) {
     for (const Node* node : player.visibleNodes()) {
         if (const auto* label = dynamic_cast<const Label*>(node)) expectToFit(*label);
     }
-    if (const char* root = std::getenv("GIMO_GALLERY")) {
-        const auto folder = std::filesystem::path(root) / nameOf(GetParam());
-        std::filesystem::create_directories(folder);
-        player.saveScreenshot(folder / (name + ".png"));
-    }
+    if (const auto path = pathFor(GetParam(), name)) player.saveScreenshot(*path);
+}
+
+void Gallery::keep(const fs::path& picture, const std::string& name) {
+    ASSERT_TRUE(fs::exists(picture)) << name;
+    if (const auto path = pathFor(GetParam(), name))
+        fs::copy_file(picture, *path, fs::copy_options::overwrite_existing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, testing::Values(Size{540, 960}, Size{1080, 2400}, Size{768, 1024}),

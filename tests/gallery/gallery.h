@@ -12,4 +12,6 @@ protected:
     /// Checks that no text on the screen is too large for its box, its button or the window. Under `./check gallery
     /// DIR` it also writes DIR/WxH/NAME.png.
     void shoot(const std::string& name);
+    /// Puts a picture that the game itself wrote among the others.
+    static void keep(const std::filesystem::path& picture, const std::string& name);
 };

@@ -11,6 +11,7 @@
 #include "framework/event_tracker.h"
 #include "framework/media_map.h"
 #include "frontend/screens/intro.h"
+#include "humor/ruang_humor.h"
 
 App::App() : BaseAppDelegate("Gimo", 540, 960) {
     std::srand(engine::random::clockSeed());
@@ -40,6 +41,8 @@ void App::onRewarded() {
         level->onRewarded();
     } else if (shop) {
         shop->onRewarded();
+    } else if (humor) {
+        humor->onReward();
     }
 }
 
@@ -54,10 +57,6 @@ void App::setGoogleSignIn(bool signedIn) {
 
 void App::setTagLine(const std::string& text) {
     Settings::tagLine = text;
-}
-
-std::string App::getHumorShareImagePath() const {
-    return "";
 }
 
 void App::switchTo(std::shared_ptr<StageGame> scene, Handler handler) {

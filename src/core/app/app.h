@@ -113,6 +113,7 @@ private:
     void onTurnamentVS(int code, int value);
 
     void onHumor(int code, int value);
+    void handOverRiddle();
 
     // The engine owns the scenes. Each pointer is set while its scene is shown.
     Intro* intro = nullptr;

@@ -86,7 +86,7 @@ void App::openMode(int mode) {
         case ModeSelect::Adventure: showMap(); break;
         case ModeSelect::Duels: break;
         case ModeSelect::Tournament: break;
-        case ModeSelect::Humor: break;
+        case ModeSelect::Humor: showHumor(); break;
         }
         modeSelect = nullptr;
     } catch (const engine::AssetError& error) {
