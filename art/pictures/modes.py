@@ -80,15 +80,9 @@ def _tournament():
     return hall + landscape.confetti(0, 20, WIDTH, 130, 46) + flags + podium + prize
 
 
-def _card(name, scene, caption_left):
-    """The scene, with a plain tab in the corner so that the caption reads."""
-    tab = shape(box(caption_left - 18, 146, WIDTH, HEIGHT, 22), CREAM, 0)
-    return Picture(f"images/{name}.png", WIDTH, HEIGHT, lambda: scene() + tab)
-
-
 PICTURES = [
-    _card("adv", _adventure, 328),
-    _card("vs", _duel, 448),
-    _card("humor", _humor, 302),
-    _card("turnament", _tournament, 362),
+    Picture("images/adv.png", WIDTH, HEIGHT, _adventure),
+    Picture("images/vs.png", WIDTH, HEIGHT, _duel),
+    Picture("images/humor.png", WIDTH, HEIGHT, _humor),
+    Picture("images/turnament.png", WIDTH, HEIGHT, _tournament),
 ]

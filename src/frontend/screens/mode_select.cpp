@@ -17,14 +17,23 @@ std::shared_ptr<NineSlice> cardShape(Size size) {
     return NineSlice::create("images/ms_entry_bg.png", {20, 20, 4, 4}, size);
 }
 
+/// A plain corner for the caption to stand on. It is no part of the picture, which zooms, and which a wide window
+/// crops.
+void addTab(Node& window, const Rect& caption) {
+    constexpr float overhang = 60;
+    window.add(ui::card({caption.width + overhang, caption.height + overhang}),
+               {caption.left() - 14, caption.top() + 2}, anchor::topLeft);
+}
+
 }  // namespace
 
 ModeSelectentry::ModeSelectentry(const std::string& caption, const std::string& pictureFile, float width) {
     setContentSize({width, cardHeight});
     addChild(cardShape(getContentSize()));
-    if (!pictureFile.empty()) addPicture(pictureFile);
-    add(ui::label(caption, 30, palette::coral), {width / 2 - 16, 25 - cardHeight / 2}, anchor::right)
-        ->enableOutline(palette::black, 2);
+    Node* window = pictureFile.empty() ? nullptr : addPicture(pictureFile);
+    Label* text = add(ui::label(caption, 30, palette::coral), {width / 2 - 16, 25 - cardHeight / 2}, anchor::right);
+    text->enableOutline(palette::black, 2);
+    if (window) addTab(*window, text->getBoundingBox());
 
     add(InvButton::create(getContentSize()))->setListener([this](int code) {
         switch (code) {
@@ -35,13 +44,14 @@ ModeSelectentry::ModeSelectentry(const std::string& caption, const std::string& 
     });
 }
 
-void ModeSelectentry::addPicture(const std::string& file) {
+Node* ModeSelectentry::addPicture(const std::string& file) {
     const Size card = getContentSize();
     auto* window = add(std::make_shared<ClippingNode>(cardShape({card.width - 12, card.height - 12}), 0.5f));
     picture = window->add(Sprite::create(file));
     pictureScale =
         std::max(card.width / picture->getContentSize().width, card.height / picture->getContentSize().height);
     picture->setScale(pictureScale);
+    return window;
 }
 
 void ModeSelectentry::zoomPicture(float factor) {

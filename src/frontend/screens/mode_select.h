@@ -16,7 +16,8 @@ public:
     ModeSelectentry(const std::string& caption, const std::string& pictureFile, float width);
 
 private:
-    void addPicture(const std::string& file);
+    /// Returns the window that clips it.
+    engine::Node* addPicture(const std::string& file);
     void zoomPicture(float factor);
 
     engine::Node* picture = nullptr;
