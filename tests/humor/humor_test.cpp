@@ -252,6 +252,7 @@ TEST_F(HumorTest, TheWayOutLeadsThroughThePausePanel) {
     player.press(player.find("video_btn2.png").getWorldBoundingBox().center());
     player.pressKey(KeyCode::Back);
     player.release();
+    EXPECT_FALSE(player.sees("Iklan")) << "a press from before the pause opens nothing over it";
     forget();
     player.pressKey(KeyCode::Back);
     player.tap("Lanjut");
