@@ -40,25 +40,26 @@ std::string objectXml(std::size_t column, std::size_t row, const std::string& de
     for (std::string key; std::getline(words >> std::ws, key, '=');) words >> values[key];
 
     std::ostringstream xml;
-    xml << "<object name='" << name << "' x='" << column * 64 << "' y='" << row * 64 << "' width='64' height='64'><properties>";
+    xml << "<object name='" << name << "' x='" << column * 64 << "' y='" << row * 64
+        << "' width='64' height='64'><properties>";
     for (const auto& [key, value] : values) xml << "<property name='" << key << "' value='" << value << "'/>";
     return xml.str() + "</properties></object>";
 }
-
-using Cell = std::pair<int, int>;
-
-Cell cellAt(Vec2 position) { return {static_cast<int>(position.x / cellSize), static_cast<int>(position.y / cellSize)}; }
 
 /// Finds the way on, from what a player can see of the maze.
 class Pathfinder {
 public:
     explicit Pathfinder(const GamePlayer& player) : maze(level(player).getMaze()) {
         level(player).forEach([this](Node& node) {
-            if (dynamic_cast<Coin*>(&node)) coins.insert(cellAt(node.getPosition()));
-            if (dynamic_cast<ui::CoinCounter*>(&node)) purse = std::stoi(dynamic_cast<Label&>(*node.getChildren()[0]).getString());
+            if (dynamic_cast<ui::CoinCounter*>(&node))
+                purse = std::stoi(dynamic_cast<Label&>(*node.getChildren()[0]).getString());
         });
-        for (const ValueMap& object : player.findNode<TileMap>()->getObjectGroup("objects")) {
-            if (object["name"].asString() == "stop") finish = cellAt(boundsOf(object).center());
+        const auto* map = player.findNode<TileMap>();
+        for (const NodePtr& figure : level(player).getFigures().findIn(map->getBoundingBox())) {
+            if (dynamic_cast<Coin*>(figure.get())) coins.insert(Cell::at(figure->getPosition()));
+        }
+        for (const ValueMap& object : map->getObjectGroup("objects")) {
+            if (object["name"].asString() == "stop") finish = Cell::at(boundsOf(object).center());
         }
     }
 
@@ -71,8 +72,9 @@ public:
             if (cell != from && (coins.contains(cell) || dynamic_cast<const Examiner*>(turnIn(cell)))) return first;
             if (cell == finish) toFinish = first;
             for (const Direction way : allDirections) {
-                const Cell next = cellAt(centerOf(cell) + stepOf(way) * cellSize);
-                if (canEnter(next) && seen.insert(next).second) open.emplace_back(next, first == NoDirection ? way : first);
+                const Cell next = cell.towards(way);
+                if (canEnter(next) && seen.insert(next).second)
+                    open.emplace_back(next, first == NoDirection ? way : first);
             }
         }
         if (toFinish == NoDirection) throw std::runtime_error("The finish cannot be reached");
@@ -80,7 +82,7 @@ public:
     }
 
 private:
-    static Vec2 centerOf(Cell cell) { return (Vec2{cell.first, cell.second} + 0.5f) * cellSize; }
+    static Vec2 centerOf(Cell cell) { return (Vec2{cell.x, cell.y} + 0.5f) * cellSize; }
 
     const Turn* turnIn(Cell cell) const {
         const Turn* turn = maze.findTurnAhead(centerOf(cell), North, Maze::Here::Count);
@@ -88,7 +90,7 @@ private:
     }
 
     bool canEnter(Cell cell) const {
-        if (!maze.isPath2(cell.first, cell.second)) return false;
+        if (!maze.isPath2(cell.x, cell.y)) return false;
         const Turn* turn = turnIn(cell);
         const auto* toll = dynamic_cast<const CoinGate*>(turn);
         return toll ? toll->getNumCoins() <= purse : !dynamic_cast<const VideoGate*>(turn);
@@ -102,20 +104,23 @@ private:
 
 }  // namespace
 
-void writeLevel(const Player& player, int id, const std::vector<std::string>& rows, const std::map<char, std::string>& properties) {
+void writeLevel(const Player& player, int id, const std::vector<std::string>& rows,
+                const std::map<char, std::string>& properties) {
     std::string path, objects;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             const char letter = rows[row][column];
             if (letter != '.') path += objectXml(column, row, "");
             if (!legend.contains(letter)) continue;
-            objects += objectXml(column, row, legend.at(letter) + " " + (properties.contains(letter) ? properties.at(letter) : ""));
+            objects += objectXml(column, row,
+                                 legend.at(letter) + " " + (properties.contains(letter) ? properties.at(letter) : ""));
         }
     }
     player.writeAsset("tiled/level" + std::to_string(id) + ".tmx",
-                      "<map orientation='orthogonal' tilewidth='64' tileheight='64' width='" + std::to_string(rows[0].size()) +
-                          "' height='" + std::to_string(rows.size()) + "'><objectgroup name='path'>" + path +
-                          "</objectgroup><objectgroup name='objects'>" + objects + "</objectgroup></map>");
+                      "<map orientation='orthogonal' tilewidth='64' tileheight='64' width='" +
+                          std::to_string(rows[0].size()) + "' height='" + std::to_string(rows.size()) +
+                          "'><objectgroup name='path'>" + path + "</objectgroup><objectgroup name='objects'>" +
+                          objects + "</objectgroup></map>");
 }
 
 void scrollTo(GamePlayer& player, const Node& node) {
@@ -137,11 +142,17 @@ void startLevel(GamePlayer& player, int id) {
     if (player.sees("Petunjuk")) player.tap("close_btn.png");
 }
 
-Level& level(const GamePlayer&) { return dynamic_cast<Level&>(*director().getRunningScene()); }
+Level& level(const GamePlayer&) {
+    return dynamic_cast<Level&>(*director().getRunningScene());
+}
 
-Vec2 heroCell(const GamePlayer& player) { return level(player).getHero().getNode()->getPosition() / cellSize - 0.5f; }
+Vec2 heroCell(const GamePlayer& player) {
+    return level(player).getHero().getNode()->getPosition() / cellSize - 0.5f;
+}
 
-void swipe(GamePlayer& player, Direction direction) { player.swipe(stepOf(direction) * 40.0f); }
+void swipe(GamePlayer& player, Direction direction) {
+    player.swipe(stepOf(direction) * 40.0f);
+}
 
 void walk(GamePlayer& player, Direction direction) {
     swipe(player, direction);
@@ -190,7 +201,7 @@ void solveLevel(GamePlayer& player) {
             player.tap(player.sees("Nggak mau") ? "Nggak mau" : "OK");
             waitForHero(player);
         } else {
-            walk(player, Pathfinder(player).firstStep(cellAt(level(player).getHero().getNode()->getPosition())));
+            walk(player, Pathfinder(player).firstStep(Cell::at(level(player).getHero().getNode()->getPosition())));
         }
     }
 }

@@ -77,6 +77,7 @@ void Level::createHero() {
     });
     camera.followObject(hero->getNode());
     camera.lookAt(start.x, start.y);
+    figures->showAround(getCameraBound());
     showArrows(*startTurn, false);
 }
 
@@ -96,6 +97,7 @@ void Level::turnBack() {
 
 void Level::update(float dt) {
     StageGame::update(dt);
+    figures->showAround(getCameraBound());
     if (paused) return;
     if (hero->isMoving()) {
         walk(dt);
@@ -166,7 +168,8 @@ void Level::findHerosTurnsAgain() {
         if (nextTurn) return;
         hero->stop();
     }
-    hero->setTurn(&maze.getStopAt(position));
+    currentTurn = &maze.getStopAt(position);
+    hero->setTurn(currentTurn);
 }
 
 void Level::showArrows(const Turn& turn, bool force) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/level/figure_layer.h"
 #include "adventure/maze/examiner.h"
 #include "adventure/maze/gates.h"
 #include "adventure/maze/hero.h"
@@ -50,6 +51,7 @@ public:
     Examiner* getExaminer() const { return examiner; }
     const Hero& getHero() const { return *hero; }
     const Maze& getMaze() const { return maze; }
+    const FigureLayer& getFigures() const { return *figures; }
 
     /// The answer to `QuestionsWanted`.
     void setQuestions(Questions questions);
@@ -147,11 +149,11 @@ private:
     int coins = 0;
 
     engine::TileMap* tileMap = nullptr;
+    FigureLayer* figures = nullptr;
     Maze maze;
     std::vector<Examiner*> examiners;
     Turn* startTurn = nullptr;
     Turn* stopTurn = nullptr;
-    std::vector<std::shared_ptr<Item>> items;
     std::vector<int> collectedPowerUps;
 
     std::optional<Hero> hero;

@@ -39,6 +39,7 @@ struct Level::Loading {
 
 void Level::loadTMX() {
     tileMap = add(std::make_shared<TileMap>("tiled/level" + Util::to_string(id) + ".tmx"));
+    figures = add(std::make_shared<FigureLayer>());
     camera.setBoundary(tileMap->getBoundingBox());
     maze = Maze(tileMap->getMapSize(), tileMap->getTileSize(), readPath(*tileMap));
     collectedPowerUps = GData::getInstance()->getCollectedPowerUp(id);
@@ -79,7 +80,7 @@ void Level::loadObject(const ValueMap& object, Loading& loading) {
         loadExaminer(object, onMap(box.center()), loading);
     } else if (name == "block") {
         const auto block = Sprite::create("block.png");
-        add(block, onMap(Vec2{box.x, box.y} + cellSize / 2))->setTag(object["id"].asInt());
+        figures->place(block, onMap(Vec2{box.x, box.y} + cellSize / 2))->setTag(object["id"].asInt());
         maze.addBlock(block);
     } else if (const auto card = cardNamed(name)) {
         createPowerUp(object["id"].asInt(), *card, object["friend_id"].asInt(), onMap(box.center()));
@@ -101,7 +102,8 @@ void Level::loadExaminer(const ValueMap& object, Vec2 at, Loading& loading) {
 }
 
 std::unique_ptr<Examiner> Level::createExaminer(QuestionType type, Vec2 at, int diffMin, int diffMax, int num) {
-    auto made = std::make_unique<Examiner>(type, add(Sprite::create("q1.png"), at - Vec2{0, 18}, anchor::bottom), at);
+    auto made = std::make_unique<Examiner>(
+        type, figures->place(Sprite::create("q1.png"), at - Vec2{0, 18}, anchor::bottom), at);
     made->setDifficulty(diffMin, diffMax);
     made->setNumQuestion(num);
     return made;
@@ -111,7 +113,7 @@ CoinGate* Level::createCoinGate(Vec2 at, int price) {
     const auto view = std::make_shared<Node>();
     view->add(Sprite::create("q_coin.png"), {0, 0}, anchor::bottom);
     view->add(ui::label(Util::to_string(price), 20), {24, 64}, anchor::right);
-    add(view, at);
+    figures->place(view, at);
     CoinGate* gate = maze.addTurn(std::make_unique<CoinGate>(at, view, price));
     maze.openOntoPath(*gate);
     return gate;
@@ -119,7 +121,7 @@ CoinGate* Level::createCoinGate(Vec2 at, int price) {
 
 VideoGate* Level::createVideoGate(Vec2 at) {
     VideoGate* gate = maze.addTurn(std::make_unique<VideoGate>(at));
-    add(gate->getNode(), at);
+    figures->place(gate->getNode(), at);
     maze.openOntoPath(*gate);
     return gate;
 }

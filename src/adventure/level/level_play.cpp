@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "adventure/level/level.h"
@@ -89,7 +88,7 @@ void Level::onPassed() {
 
 void Level::removeExaminer(Examiner* passed) {
     passed->setDisable();
-    removeChild(passed->getSprite());
+    passed->getSprite()->removeFromParent();
 }
 
 void Level::onFailed() {
@@ -168,19 +167,21 @@ void Level::openVideoGate() {
 // Pick-ups.
 
 void Level::addItem(std::shared_ptr<Item> item, Vec2 at) {
-    items.push_back(item);
-    add(std::move(item), at);
+    figures->place(std::move(item), at);
 }
 
 void Level::checkItemCollision() {
-    const auto touched = std::ranges::find_if(items, [this](const auto& item) {
-        const Vec2 offset = item->getPosition() - hero->getNode()->getPosition();
-        return offset.x * offset.x + offset.y * offset.y < 16 * 16;
-    });
-    if (touched == items.end()) return;
-    if (const auto item = *touched; heroPickItem(item)) {
-        removeItem(item);
-        updateGUI();
+    constexpr float reach = 16;
+    const Vec2 at = hero->getNode()->getPosition();
+    for (const NodePtr& figure : figures->findIn({at.x - reach, at.y - reach, 2 * reach, 2 * reach})) {
+        const auto item = std::dynamic_pointer_cast<Item>(figure);
+        const Vec2 offset = figure->getPosition() - at;
+        if (!item || offset.x * offset.x + offset.y * offset.y >= reach * reach) continue;
+        if (heroPickItem(item)) {
+            removeItem(item);
+            updateGUI();
+        }
+        return;
     }
 }
 
@@ -202,8 +203,7 @@ bool Level::heroPickItem(const std::shared_ptr<Item>& item) {
 }
 
 void Level::removeItem(const std::shared_ptr<Item>& item) {
-    removeChild(item.get());
-    std::erase(items, item);
+    item->removeFromParent();
 }
 
 void Level::itemFull() {

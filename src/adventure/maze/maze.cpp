@@ -2,22 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace engine;
 
 namespace {
 
-struct Cell {
-    int x;
-    int y;
+/// Visits what a cell and the eight around it hold.
+template <class Map, class Visit>
+void forEachAround(const Map& byCell, Cell cell, Visit visit) {
+    forEachBetween(byCell, {cell.x - 1, cell.y - 1}, {cell.x + 1, cell.y + 1}, visit);
+}
 
-    Cell towards(Direction way) const {
-        return {x + static_cast<int>(stepOf(way).x), y + static_cast<int>(stepOf(way).y)};
-    }
-};
-
-Cell cellAt(Vec2 position) {
-    return {static_cast<int>(position.x / cellSize), static_cast<int>(position.y / cellSize)};
+/// Takes that node or turn out of a multimap by cell, if it is still there.
+template <class Map, class T>
+void eraseFrom(Map& byCell, const T* wanted) {
+    const auto [first, last] = byCell.equal_range(Cell::at(wanted->getPosition()));
+    const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.get() == wanted; });
+    if (found != last) byCell.erase(found);
 }
 
 float lengthOf(Vec2 offset) {
@@ -54,13 +56,14 @@ bool Maze::isPath(int x, int y) const {
 }
 
 bool Maze::isInsideBlock(int x, int y) const {
-    return std::ranges::any_of(
-        blocks, [&](const NodePtr& block) { return lengthOf(block->getPosition() - centerOf(x, y)) < 5; });
+    const auto [first, last] = blocks.equal_range(Cell::at(centerOf(x, y)));
+    return std::any_of(first, last,
+                       [&](const auto& entry) { return lengthOf(entry.second->getPosition() - centerOf(x, y)) < 5; });
 }
 
 void Maze::openOntoPath(Turn& turn) const {
     for (const Direction way : allDirections) {
-        const Cell next = cellAt(turn.getPosition()).towards(way);
+        const Cell next = Cell::at(turn.getPosition()).towards(way);
         turn.setOpening(way, isPath(next.x, next.y));
     }
 }
@@ -79,19 +82,21 @@ void Maze::checkTurn(int x, int y) {
 }
 
 void Maze::connectBlocks() {
-    for (const auto& block : blocks) {
-        for (const auto& turn : turns) {
-            if (turn->getBlockId() > 0 && turn->getBlockId() == block->getTag()) turn->addBlock(block);
-        }
+    std::map<int, std::vector<NodePtr>> blocksById;
+    for (const auto& [cell, block] : blocks) blocksById[block->getTag()].push_back(block);
+    for (const auto& [cell, turn] : turns) {
+        if (turn->getBlockId() <= 0) continue;
+        for (const auto& block : blocksById[turn->getBlockId()]) turn->addBlock(block);
     }
     updateBlocks();
 }
 
 Turn* Maze::findTurnAhead(Vec2 from, Direction direction, Here here) const {
     const Vec2 step = stepOf(direction);
+    const Rect map{0, 0, static_cast<float>(columns) * tileSize.width, static_cast<float>(rows) * tileSize.height};
     Turn* nearest = nullptr;
     float nearestDistance = 0;
-    for (const auto& turn : turns) {
+    const auto consider = [&](const std::unique_ptr<Turn>& turn) {
         // Exact comparisons hold, because turns lie on cell centres and the hero moves in whole pixels.
         const Vec2 offset = turn->getPosition() - from;
         const float distance = offset.x * step.x + offset.y * step.y;
@@ -100,12 +105,17 @@ Turn* Maze::findTurnAhead(Vec2 from, Direction direction, Here here) const {
             nearest = turn.get();
             nearestDistance = distance;
         }
+    };
+    if (direction == NoDirection) return nullptr;
+    for (Cell cell = Cell::at(from); !nearest && map.contains(Vec2{cell.x, cell.y} * cellSize);
+         cell = cell.towards(direction)) {
+        forEachBetween(turns, cell, cell, consider);
     }
     return nearest;
 }
 
 Turn& Maze::getStopAt(Vec2 position) {
-    const auto [x, y] = cellAt(position);
+    const auto [x, y] = Cell::at(position);
     for (const bool disabled : {false, true}) {
         if (Turn* turn = findTurnIn(x, y, disabled)) return *turn;
     }
@@ -115,25 +125,31 @@ Turn& Maze::getStopAt(Vec2 position) {
 void Maze::removeBlocks(const Turn& turn) {
     for (const auto& block : turn.getBlocks()) {
         block->removeFromParent();
-        std::erase(blocks, block);
+        eraseFrom(blocks, block.get());
+        refreshDirectionsAround(Cell::at(block->getPosition()));
     }
     updateBlocks();
 }
 
 void Maze::removeTurn(const Turn* turn) {
-    std::erase_if(turns, [turn](const auto& owned) { return owned.get() == turn; });
+    std::erase(blockTurns, turn);
+    eraseFrom(turns, turn);
 }
 
 void Maze::updateBlocks() {
-    std::erase_if(turns, [](const auto& turn) { return turn->getType() == Turn::Type::BesideBlock; });
-    for (const auto& turn : turns) {
+    for (const Turn* stop : std::exchange(blockTurns, {})) eraseFrom(turns, stop);
+    for (const auto& [cell, block] : blocks) refreshDirectionsAround(cell);
+    findTurnBlocks();
+}
+
+void Maze::refreshDirectionsAround(Cell cell) {
+    forEachAround(turns, cell, [this](const auto& turn) {
         turn->clearDisableDirection();
-        for (const auto& block : blocks) {
+        forEachAround(blocks, Cell::at(turn->getPosition()), [&](const NodePtr& block) {
             const Vec2 offset = block->getPosition() - turn->getPosition();
             if (lengthOf(offset) < 70) setDisabledirection(*turn, offset);
-        }
-    }
-    findTurnBlocks();
+        });
+    });
 }
 
 void Maze::setDisabledirection(Turn& turn, Vec2 offset) {
@@ -142,10 +158,10 @@ void Maze::setDisabledirection(Turn& turn, Vec2 offset) {
 }
 
 void Maze::findTurnBlocks() {
-    for (const auto& block : blocks) {
+    for (const auto& [cell, block] : blocks) {
         for (const Direction way : allDirections) {
             // A passed examiner or gate stops nobody, so it cannot stand in for the stop.
-            const auto [x, y] = cellAt(block->getPosition()).towards(way);
+            const auto [x, y] = cell.towards(way);
             if (isPath(x, y) && !findTurnIn(x, y, false)) addTurnBlock(x, y);
         }
     }
@@ -155,14 +171,15 @@ Turn* Maze::addTurnBlock(int x, int y) {
     Turn* stop = addTurn(std::make_unique<Turn>(centerOf(x, y), isPath2(x, y + 1), isPath2(x + 1, y), isPath2(x, y - 1),
                                                 isPath2(x - 1, y)));
     stop->setType(Turn::Type::BesideBlock);
+    blockTurns.push_back(stop);
     return stop;
 }
 
 Turn* Maze::findTurnIn(int x, int y, bool disabled) const {
-    const auto found = std::ranges::find_if(turns, [&](const auto& turn) {
-        return turn->getCellX() == x && turn->getCellY() == y && turn->isDisable() == disabled;
-    });
-    return found == turns.end() ? nullptr : found->get();
+    const auto [first, last] = turns.equal_range({x, y});
+    const auto found =
+        std::find_if(first, last, [&](const auto& entry) { return entry.second->isDisable() == disabled; });
+    return found == last ? nullptr : found->second.get();
 }
 
 Vec2 Maze::centerOf(int x, int y) const {

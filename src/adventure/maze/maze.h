@@ -1,12 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "adventure/maze/cell.h"
 #include "adventure/maze/turn.h"
 
 /// The rules of a level's maze: which cells can be walked, where the hero stops, and what the blocks close. It owns
-/// the turns. Cells are counted from the bottom left.
+/// the turns. Turns and blocks are kept by cell, so that a walk never looks at the far ones.
 class Maze {
 public:
     Maze() = default;
@@ -22,14 +24,15 @@ public:
     // Building. Of two turns in one cell, the hero meets the one that was added first.
     template <class T>
     T* addTurn(std::unique_ptr<T> turn) {
-        return static_cast<T*>(turns.emplace_back(std::move(turn)).get());
+        const Cell cell = Cell::at(turn->getPosition());
+        return static_cast<T*>(turns.emplace(cell, std::move(turn))->second.get());
     }
     /// Opens the turn on the sides where the path goes on.
     void openOntoPath(Turn& turn) const;
     /// Gives every corner, junction and dead end its turn.
     void addPathTurns();
     /// The sprite stands at its cell's centre, tagged with the id by which turns own it.
-    void addBlock(engine::NodePtr sprite) { blocks.push_back(std::move(sprite)); }
+    void addBlock(const engine::NodePtr& sprite) { blocks.emplace(Cell::at(sprite->getPosition()), sprite); }
     /// Last: hands each turn the blocks of its id, and lets the blocks close the way.
     void connectBlocks();
 
@@ -47,6 +50,8 @@ public:
 private:
     void checkTurn(int x, int y);
     void updateBlocks();
+    /// Opens the turns around that cell, except where a block closes them.
+    void refreshDirectionsAround(Cell cell);
     static void setDisabledirection(Turn& turn, engine::Vec2 offset);
     void findTurnBlocks();
     Turn* addTurnBlock(int x, int y);
@@ -57,6 +62,7 @@ private:
     int rows = 0;
     engine::Size tileSize;
     std::vector<bool> pathGrid;
-    std::vector<std::unique_ptr<Turn>> turns;
-    std::vector<engine::NodePtr> blocks;
+    std::multimap<Cell, std::unique_ptr<Turn>> turns;
+    std::vector<const Turn*> blockTurns;
+    std::multimap<Cell, engine::NodePtr> blocks;
 };
