@@ -204,6 +204,32 @@ TEST_F(LevelTest, AGatesRewardCanComeWhereverTheHeroHasWalkedOffTo) {
     }
 }
 
+TEST_F(LevelTest, TheArrowsShowTheWaysThatAGatesRewardHasLeftOpen) {
+    play({"F", "y", "V", "#", "S"});
+    setVideoReady(true);
+    player.wait(1.1f);
+    walk(North);
+    player.tap("OK");
+    player.watchVideo();
+    EXPECT_EQ(player.findAll("arrow.png").size(), 1) << "someone else's block is still in the way";
+    player.app().showModeSelect();
+    player.step();
+
+    play({".F...",  //
+          ".x...",  //
+          "###V#",  //
+          ".S..."},
+         {{'V', "block_id=1"}});
+    walk(North);
+    walk(East);
+    player.tap("OK");
+    player.tap("Nggak mau");
+    waitForHero(player);
+    EXPECT_EQ(player.findAll("arrow.png").size(), 3);
+    player.watchVideo();
+    EXPECT_EQ(player.findAll("arrow.png").size(), 4);
+}
+
 TEST_F(LevelTest, ACardIsPickedUpOnceForGoodAndStaysWhenThePocketIsFull) {
     player.launch();
     for (int i = 0; i < 8; ++i) give(PassQuestion);

@@ -155,13 +155,16 @@ void Level::openVideoGate() {
         removeOverlayChild(std::exchange(videoGateDialog, nullptr));
         setPause(false);
         resumeMusic();
-        gate->clearDisableDirection();
-        showArrows(*gate, true);
     }
+    gate->clearDisableDirection();
     gate->setDisable();
     gate->getNode()->setVisible(false);
     maze.removeBlocks(*gate);
     findHerosTurnsAgain();
+    if (currentTurn && !paused) {
+        clearArrows();
+        showArrows(*currentTurn, true);
+    }
 }
 
 // Pick-ups.
