@@ -10,6 +10,17 @@ from art.motifs import rays, tube
 
 PARTY = CORAL, GOLD, BLUE, GREEN, PINK, TEAL
 
+CLOUD = "M-62 0a17 17 0 0 1 4 -33a24 24 0 0 1 35 -17a31 31 0 0 1 58 8a20 20 0 0 1 26 14a14 14 0 0 1 0 28Z"
+FROND = "M0 0C30 -50 110 -56 156 14L134 2L132 16L114 -4L108 12L92 -9L84 8L70 -10L60 6L48 -8L38 5L28 -4Z"
+
+# The volcano's parts.
+CONE = "M-320 0C-170 -50 -90 -140 -44 -226Q-38 -238 -26 -232L-8 -237L10 -230L28 -236Q38 -238 44 -224" \
+       "C90 -140 170 -50 320 0Z"
+FLANK = "M14 -240L30 -180L16 -160L58 -104L44 -84L110 0H330V-240Z"
+GULLIES = "M-32 -228Q-70 -130 -150 -60Q-56 -116 -22 -226ZM-10 -226Q-20 -150 -56 -84Q-4 -140 -2 -224Z"
+SMOKE = "".join(ellipse(*puff) for puff in ((2, -244, 13), (16, -258, 17), (40, -268, 20), (66, -272, 14),
+                                            (92, -280, 8)))
+
 
 def wash(path, *colours):
     """A shape filled with colours that run from its top to its bottom."""
@@ -27,22 +38,15 @@ def sunburst(x, y, radius, colour=WHITE, opacity=0.5, count=14):
 
 
 def cloud(x, y, scale=1, flip=False):
-    path = "M-62 0a17 17 0 0 1 4 -33a24 24 0 0 1 35 -17a31 31 0 0 1 58 8a20 20 0 0 1 26 14a14 14 0 0 1 0 28Z"
-    return group(clipped(path, fill(path, "#dbf0fa"), group(fill(path, WHITE), x=-4, y=-8)), x=x, y=y, scale=scale,
-                 flip=flip)
+    lit = clipped(CLOUD, fill(CLOUD, "#dbf0fa"), group(fill(CLOUD, WHITE), x=-4, y=-8))
+    return group(lit, x=x, y=y, scale=scale, flip=flip)
 
 
 def volcano(colour="#86a9cf", smoking=True):
     """600 wide and 240 high, standing on the origin."""
-    cone = "M-320 0C-170 -50 -90 -140 -44 -226Q-38 -238 -26 -232L-8 -237L10 -230L28 -236Q38 -238 44 -224"
-    cone += "C90 -140 170 -50 320 0Z"
-    flank = fill("M14 -240L30 -180L16 -160L58 -104L44 -84L110 0H330V-240Z", shade(colour), 0.55)
-    gullies = fill("M-32 -228Q-70 -130 -150 -60Q-56 -116 -22 -226ZM-10 -226Q-20 -150 -56 -84Q-4 -140 -2 -224Z",
-                   light(colour), 0.7)
+    slopes = fill(CONE, colour) + fill(FLANK, shade(colour), 0.55) + fill(GULLIES, light(colour), 0.7)
     mist = fill("M-320 0V-30Q-160 -90 -60 -58T120 -62T320 -30V0Z", "#7fbfa8", 0.75)
-    puffs = (2, -244, 13), (16, -258, 17), (40, -268, 20), (66, -272, 14), (92, -280, 8)
-    smoke = fill("".join(ellipse(*puff) for puff in puffs), WHITE, 0.9) if smoking else ""
-    return smoke + clipped(cone, fill(cone, colour), flank, gullies, mist)
+    return (fill(SMOKE, WHITE, 0.9) if smoking else "") + clipped(CONE, slopes, mist)
 
 
 def treeline(width, y, radius, colour, seed=0):
@@ -70,8 +74,7 @@ def terraces(width, top, count, step):
 
 def _frond(colour):
     """Arching to the right from the origin."""
-    path = ("M0 0C30 -50 110 -56 156 14L134 2L132 16L114 -4L108 12L92 -9L84 8L70 -10L60 6L48 -8L38 5L28 -4Z")
-    return shape(path, colour, 4, 3, line("M0 0C40 -36 100 -40 150 8", shade(shade(colour)), 2))
+    return shape(FROND, colour, 4, 3, line("M0 0C40 -36 100 -40 150 8", shade(shade(colour)), 2))
 
 
 def tall_palm(height, lean):

@@ -8,7 +8,7 @@ from art.motifs import polar
 
 from .pen import flower, merged, mirrored
 
-BLACK, BROWN, AUBURN, SILVER = "#352b36", "#5d3826", "#80452a", "#b8b4b8"
+BLACK, BROWN, AUBURN, CHESTNUT, SILVER = "#352b36", "#5d3826", "#80452a", "#6f4029", "#b8b4b8"
 
 
 class Style(NamedTuple):
@@ -59,10 +59,10 @@ def bald():
 
 
 def blangkon():
-    cloth = "#8a4f28"
+    cloth = "#c9823a"
     dots = "".join(ellipse(x + y % 2 * 4, y, 1.3) for x in range(-36, 36, 8) for y in range(-45, -10, 7))
     folds = mirrored(line("M0 -24Q20 -27 36 -15M-8 -27Q16 -37 35 -24", INK, 1.4))
-    band = mirrored(line("M0 -24Q20 -21 33 -9", GOLD, 3))
+    band = mirrored(line("M0 -24Q20 -21 33 -9", CREAM, 3))
     wrap = "M-34 -5C-39 -36 -20 -44 0 -44C20 -44 39 -36 34 -5Q22 -19 0 -22Q-22 -19 -34 -5Z"
     tails = shape("M26 -20Q36 -34 44 -30Q44 -20 36 -15Q44 -14 44 -7Q36 -3 28 -10Z", cloth, 2)
     moustache = mirrored(fill("M1 15.2Q7 14 12 16.4Q16 17 17 12.6Q19 20 11.5 19Q6 18 1 17.4Z", BLACK))
@@ -82,7 +82,8 @@ def hijab():
 def curls():
     def mop(centres, radius, core=""):
         twirls = "".join(f"M{x - 4} {y}a4 4 0 0 1 6 -3" for x, y in centres)
-        return merged([core] + [ellipse(x, y, radius) for x, y in centres], BROWN, 0, line(twirls, light(BROWN), 1.5))
+        balls = [ellipse(x, y, radius) for x, y in centres]
+        return merged([core] + balls, CHESTNUT, 0, line(twirls, light(CHESTNUT), 1.5))
 
     crown = mop([polar(31, angle, 0, -8) for angle in range(-96, 97, 24)], 10.5, ellipse(0, -10, 32))
     fringe = mop([(-25, -20), (-15, -25), (-3, -26), (9, -26), (19, -24), (27, -18)], 7.5)

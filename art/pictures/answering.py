@@ -54,8 +54,10 @@ def television_button(pressed):
 
 
 def no_video():
-    screen = shape(box(1.5, 2.5, 22, 17, 5), PAPER, 0, 2) + motifs.play(11, 11, 11, outline=0, colour=motifs.NIGHT)
-    return screen + shape(ellipse(20, 20, 7), RED, 0, 1.5) + motifs.cross(20, 20, 9, outline=0)
+    """What the keeper says. The picture's middle lies on her beret, so the balloon keeps to the right."""
+    balloon = plate("M62 40L52 47L58 33A23 23 0 1 1 62 40Z", depth=0, outline=2)
+    ban = line(ellipse(79, 25, 18) + "M66.5 12.5L91.5 37.5", RED, 3.6)
+    return balloon + motifs.film(79, 25, 27, outline=1.2) + ban
 
 
 PICTURES = [
@@ -72,5 +74,5 @@ PICTURES = [
     *button_pair("video_btn2", 90, 60, 17, PURPLE, face=motifs.film(-13, 0, 44) + motifs.bulb(22, 0, 36, 12)),
     Picture("video_btn3.png", 48, 36, partial(motifs.film, 24, 18, 46)),
     *with_pressed("images/video_btn", 120, 90, television_button),
-    Picture("no_video.png", 28, 28, no_video),
+    Picture("no_video.png", 106, 52, no_video),
 ]

@@ -5,10 +5,10 @@ from functools import partial
 from art import motifs
 from art.furniture import plate, rounded
 from art.kit import (
-    BLUE, CORAL, CREAM, GOLD, GREEN, INK, PAPER, PURPLE, WHITE,
+    BLUE, CORAL, CREAM, FLAME, GOLD, GREEN, INK, PAPER, PURPLE, WHITE,
     Picture, box, clipped, ellipse, fill, group, light, line, shade, shape, text,
 )
-from art.motifs import motif, polygon, rays
+from art.motifs import motif, polygon, rays, spikes
 
 # An emblem leaves out its fine detail on the little card that lies in the maze.
 
@@ -71,12 +71,10 @@ def card_pictures(kind):
 
 
 def halo():
-    fade = (
-        '<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="32" cy="32" r="32">'
-        f'<stop offset="0.5" stop-color="{WHITE}"/><stop offset="0.8" stop-color="#ffee80" stop-opacity="0.9"/>'
-        f'<stop offset="1" stop-color="{GOLD}" stop-opacity="0"/></radialGradient>'
-    )
-    return fade + fill(ellipse(32, 32, 30), "url(#fade)", 0.3) + fill(rays(32, 32, 32, 10), "url(#fade)")
+    """An orange sun with a pale heart, so that it shows on sand as well as on grass."""
+    sun = spikes(38, 38, 38, 27, 12, 2)
+    heart = fill(spikes(38, 38, 31, 23, 12, 2), GOLD) + fill(ellipse(38, 38, 22), CREAM)
+    return fill(sun, "#f8923a") + line(sun, FLAME, 1.5) + heart
 
 
 def friend_pointer():
@@ -90,7 +88,7 @@ def skill_bar(colour, depth):
 
 PICTURES = [
     *(picture for kind in CARDS for picture in card_pictures(kind)),
-    Picture("pu_hilite.png", 64, 64, halo),
+    Picture("pu_hilite.png", 76, 76, halo),
     Picture("pu_4_answ.png", 110, 70, friend_pointer),
     Picture("pu_4_level_track.png", 14, 14, partial(skill_bar, "#e6d7b0", -3)),
     Picture("pu_4_level_bar.png", 14, 14, partial(skill_bar, GREEN, 3)),

@@ -59,7 +59,8 @@ def tag(points, colour, caption, x, y, size):
 
 
 def tag_beside(colour, caption):
-    return tag([(1, 2), (36, 2), (44, 12), (36, 22), (1, 22)], colour, caption, 20.5, 16, 13)
+    """Points at the face that stands over the picture's right end."""
+    return tag([(1, 1), (51, 1), (58, 17), (51, 33), (1, 33)], colour, caption, 27.5, 22.5, 18.5)
 
 
 def tag_below(colour, caption):
@@ -90,7 +91,7 @@ PICTURES = [
     Picture("turnament_player_hilite.png", 60, 64, current_player),
     Picture("player_unknown.png", 44, 44, unknown_player),
     Picture("lost.png", 40, 40, partial(motifs.cross, 20, 20, 44, outline=1.5, colour=RED, weight=11)),
-    Picture("you.png", 44, 24, partial(tag_beside, RED, "Kamu")),
+    Picture("you.png", 70, 34, partial(tag_beside, RED, "Kamu")),
     Picture("you2.png", 70, 30, partial(tag_below, RED, "Kamu")),
     Picture("cpu.png", 70, 30, partial(tag_below, BLUE, "CPU")),
     Picture("turnament_vs.png", 36, 36, partial(versus, 18, 18, 34, outline=1.4)),

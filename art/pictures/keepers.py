@@ -30,10 +30,11 @@ def _price_board(x, y, width, height, outline):
 
 
 def _toll_keeper():
-    poles = motifs.tube("M8 30V79M64 30V79", WOOD, 3, 1.4)
-    keeper = placed(bust(TOLL_KEEPER, TOLL_KEEPER.calm, build=STOUT), x=36, y=51, scale=0.45, outline=1.5)
-    board = _price_board(4, 5, 64, 27, 1.6)
-    return ground_shadow(36, 80, 34, 4) + poles + board + keeper + _boom(2, 72, 68, 8, 1.6)
+    keeper = placed(bust(TOLL_KEEPER, TOLL_KEEPER.calm, build=STOUT), x=40, y=24, scale=0.44, outline=1.5)
+    grips = "".join(placed(hand("fist", TOLL_KEEPER.skin), x=x, y=56, scale=0.65, rotate=turn, outline=1.5)
+                    for x, turn in ((7, 90), (73, -90)))
+    stall = placed(_booth(0, 0, 108, 76), x=11, y=71, scale=0.54, outline=1.6) + _boom(2, 88, 76, 11, 1.6)
+    return ground_shadow(40, 112, 38, 5) + keeper + stall + _price_board(8, 41, 64, 27, 1.6) + grips
 
 
 def _toll_keeper_big():
@@ -60,7 +61,7 @@ def _video_keeper_big():
 
 
 PICTURES = [
-    Picture("q_coin.png", 72, 84, _toll_keeper),
+    Picture("q_coin.png", 80, 118, _toll_keeper),
     Picture("q_coin_big.png", 190, 230, _toll_keeper_big),
     Picture("q_video.png", 64, 100, _video_keeper),
     Picture("q_video_big.png", 190, 230, _video_keeper_big),

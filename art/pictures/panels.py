@@ -1,22 +1,11 @@
-"""Backdrops, dialog frames and plates. Most are stretched, so their ornament keeps to the corners."""
+"""Dialog frames and plates. Most are stretched, so their ornament keeps to the corners."""
 
 from art.furniture import PAPER_SHADE, TIMBER, glint, nail, plate, rounded
 from art.kit import (
-    AMBER, GOLD, INK, SAND, SKY, WHITE, WOOD,
+    AMBER, GOLD, INK, SAND, WHITE, WOOD,
     Picture, box, clipped, fill, light, line, shade,
 )
 from art.motifs import dashes, kawung
-
-DUSK = "#343a5c"
-
-
-def backdrop(size, colour, border, piping):
-    """A whole screen's ground, with a piped border."""
-    return (
-        fill(box(0, 0, size, size, 0), border)
-        + fill(box(4, 4, size - 8, size - 8, 8), piping)
-        + fill(box(6, 6, size - 12, size - 12, 6), colour)
-    )
 
 
 def dialog():
@@ -65,8 +54,6 @@ def card_slot():
 
 
 PICTURES = [
-    Picture("question_screen_bg.png", 64, 64, lambda: backdrop(64, SKY, "#93cde6", light(light(SKY)))),
-    Picture("failed_bg.png", 38, 38, lambda: backdrop(38, DUSK, shade(shade(DUSK)), "#565e8c")),
     Picture("dialog1.png", 433, 130, dialog),
     Picture("dialog_baloon.png", 148, 118, balloon),
     Picture("round_rect.png", 58, 58, lambda: plate(rounded(0, 0, 58, 58, 19), depth=7)),

@@ -10,7 +10,7 @@ from art.kit import (
 )
 from art.motifs import NIGHT, polar, polygon
 
-METER_PIVOT = (85, 51)
+METER_PIVOT = (150, 51)
 
 
 def level_stop(colour=RED, base=GOLD, face="", pressed=False):
@@ -28,11 +28,11 @@ def meter():
         path = f"M{at(48, start)}A48 48 0 0 1 {at(48, end)}L{at(22, end)}A22 22 0 0 0 {at(22, start)}Z"
         return shape(path, colour, 2, 2) + line(f"M{at(43, angle)}L{at(38, angle)}", WHITE)
 
-    face = plate("M37 51A48 48 0 0 1 133 51V55Q133 66 122 66H48Q37 66 37 55Z", outline=2)
+    face = plate("M102 51A48 48 0 0 1 198 51V55Q198 66 187 66H113Q102 66 102 55Z", outline=2)
     sectors = "".join(sector(*mark) for mark in ((-54, GREEN), (-18, GOLD), (18, "#f8923a"), (54, RED)))
     labels = "".join(
-        plate(rounded(x, 46, 58, 23, 11, 2), colour, shade(colour), 3, 2) + text(word, x + 29, 62.5, 15, outline=1.3)
-        for x, colour, word in ((2, GREEN, "Mudah"), (110, RED, "Sulit"))
+        plate(rounded(x, 29, 96, 38, 16, 2), colour, shade(colour), 4, 2) + text(word, x + 48, 55, 25, outline=1.8)
+        for x, colour, word in ((1, GREEN, "Mudah"), (203, RED, "Sulit"))
     )
     return face + sectors + labels
 
@@ -60,6 +60,6 @@ PICTURES = [
     Picture("images/hero_pointer.png", 12, 12, hero_pointer),
     Picture("images/examiner_pointer.png", 12, 12, examiner_pointer),
     Picture("images/finish_pointer.png", 12, 12, finish_pointer),
-    Picture("images/diff_meter.png", 170, 70, meter),
+    Picture("images/diff_meter.png", 300, 70, meter),
     Picture("images/diff_meter_arrow.png", 18, 52, needle),
 ]

@@ -92,7 +92,7 @@ SCENERY = {scenery.name: scenery for scenery in (
     Scenery("daisies", 1, 1, plants.flowers),
     Scenery("pink-flowers", 1, 1, partial(plants.flowers, PINK)),
     Scenery("reeds", 1, 1, plants.reeds),
-    Scenery("lotus", 1, 1, plants.lotus, "water"),
+    Scenery("lotus", 1, 1, lambda: group(plants.lotus(), y=-12), "water"),
     Scenery("rock", 1, 1, plants.rock),
     Scenery("mossy-rock", 1, 1, partial(plants.rock, True)),
     Scenery("mushrooms", 1, 1, plants.mushrooms),
@@ -103,7 +103,7 @@ SCENERY = {scenery.name: scenery for scenery in (
     Scenery("wading-buffalo", 2, 2, lambda: group(animals.buffalo(), y=-10, flip=True), "paddy"),
     Scenery("goat", 1, 1, animals.goat),
     Scenery("hen", 1, 1, animals.hen),
-    Scenery("duck", 1, 1, lambda: group(animals.duck(), y=-4), "water"),
+    Scenery("duck", 1, 1, lambda: group(animals.duck(), y=-10), "water"),
     Scenery("heron", 1, 1, animals.heron, "paddy"),
     Scenery("monkey", 1, 1, animals.monkey),
     Scenery("deer", 1, 1, animals.deer),
@@ -132,4 +132,29 @@ WILDLIFE = {
         ("jungle-tree", "jungle-tree", "young-jungle-tree", "young-jungle-tree", "tree", "pine", "bamboo"),
         ("fern", "fern", "dark-bush", "bush", "mushrooms", "mossy-rock", "stump", "daisies"),
     ),
+}
+
+
+@dataclass(frozen=True)
+class Farming:
+    """How a level's fields are worked: their crops, the range of a plot's size in cells, and what stands in them."""
+
+    crops: tuple
+    visitors: tuple = ("heron",)
+    columns: tuple = (3, 5)
+    rows: tuple = (2, 3)
+
+
+_FLOODED, _GREEN, _RIPE, _MAIZE = ground.flooded_paddy, ground.green_paddy, ground.ripe_paddy, ground.garden
+
+FARMING = {
+    "patchwork": Farming((_FLOODED, _GREEN, _RIPE)),
+    "planting": Farming((_FLOODED,), ("heron", "duck")),
+    "sprouting": Farming((_FLOODED, _GREEN), columns=(2, 3), rows=(3, 5)),
+    "growing": Farming((_GREEN,), columns=(4, 6), rows=(3, 4)),
+    "ripening": Farming((_GREEN, _RIPE), ("heron", "scarecrow"), columns=(2, 3), rows=(4, 6)),
+    "harvest": Farming((_RIPE,), ("haystack", "haystack", "hen"), columns=(5, 7)),
+    "terraces": Farming((_FLOODED, _GREEN), columns=(7, 12), rows=(1, 1)),
+    "maize": Farming((_MAIZE, _GREEN), ("scarecrow",)),
+    "dry-season": Farming((_MAIZE, _RIPE), ("haystack", "goat")),
 }

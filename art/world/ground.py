@@ -4,16 +4,20 @@
 Unlike the pieces, a tile is drawn from its top left corner.
 """
 
+import math
 import random
 from dataclasses import dataclass
 
-from art.kit import BAMBOO, FLAME, INK, WOOD, box, clipped, ellipse, fill, group, light, line, shade, shape
+from art.kit import BAMBOO, FLAME, GOLD, INK, WOOD, box, clipped, ellipse, fill, group, light, line, shade, shape
 
-from .forms import FOLIAGE, LIME, WATER, bead, puff, stick
+from .forms import FOLIAGE, LIME, STONE, WATER, bead, puff, stick
 
 CELL = 64
 SIDES = {"n": (0, -1), "e": (1, 0), "s": (0, 1), "w": (-1, 0)}
 CORNERS = {"nw": (-1, -1), "ne": (1, -1), "se": (1, 1), "sw": (-1, 1)}
+
+# How far a shore keeps from the corners of the grid. They take turns from corner to corner, which makes it wind.
+SHORE_INSETS = 7, 21, 11
 
 
 @dataclass(frozen=True)
@@ -98,15 +102,59 @@ def path(setting, joins, variant):
     )
 
 
+def water_variant(column, row):
+    """Water has to take its variants in this order, or its shores do not meet."""
+    return (column + row) % len(SHORE_INSETS)
+
+
+def _shore_marks(joins, variant):
+    """The points that a shore passes, clockwise, each with its heading. Beyond the cell there is no heading."""
+    far = -24
+    for turn, (before, corner, after) in enumerate(zip("wnes", CORNERS, "nesw")):
+        inset = SHORE_INSETS[water_variant(variant, sum(offset > 0 for offset in CORNERS[corner]))]
+        entering = [(complex(far, inset), 0), (complex(0, inset), 1)]
+        leaving = [(complex(inset, 0), -1j), (complex(inset, far), 0)]
+        if corner in joins:
+            marks = [(complex(far, far), 0)]
+        elif before in joins or after in joins:
+            marks = entering * (before in joins) + leaving * (after in joins)
+        else:
+            bay = 26 if len(joins & set(SIDES)) == 2 else 16
+            marks = [(complex(bay, bay), (1 - 1j) / math.sqrt(2))]
+        middle = complex(CELL, CELL) / 2
+        yield from ((middle + (point - middle) * 1j**turn, heading * 1j**turn) for point, heading in marks)
+
+
+def _shore(joins, variant):
+    """The water's edge, and the middles of its longer stretches."""
+    marks = list(_shore_marks(joins, variant))
+    edge, middles = f"M{marks[-1][0].real} {marks[-1][0].imag}", []
+    for (start, out), (end, into) in zip(marks[-1:] + marks, marks):
+        reach = abs(end - start) * 0.38 if out and into else 0
+        edge += "C" + " ".join(f"{p.real:.1f} {p.imag:.1f}" for p in (start + out * reach, end - into * reach, end))
+        if reach > 15:
+            middles.append((start + end) / 2 + (out - into) * reach * 3 / 8)
+    return edge + "Z", middles
+
+
+def _boulders(x, y):
+    return bead(x - 4, y, 6.5, STONE, 5) + bead(x + 5, y + 3, 4.2, light(STONE), 3.2)
+
+
+def _sedge(x, y):
+    blades = f"M{x - 5} {y + 6}l-5 -11l6 4l1 -8l4 7l5 -7v9l5 -3l-4 9Z"
+    return shape(blades, FOLIAGE, 1.2, 1.5)
+
+
 def water(setting, joins, variant):
-    edge = _outline(joins, 9, 21, 2)
+    edge, middles = _shore(joins, variant)
     waves = "".join(f"M{x - 7} {y}q3.5 3 7 0q3.5 3 7 0" for x, y in _spots(variant, 2, 21)[:variant])
-    shallows = line(edge, light(WATER), 24, 0.35) + group(line(edge, light(WATER), 10), y=3)
-    bank = group(line(edge, "#9a7048", 5), y=3)
-    return (
-        line(edge, shade(setting.grass), 12) + clipped(edge, fill(edge, WATER), shallows, bank)
-        + line(waves, light(light(WATER)), 2) + line(edge, INK, 2.2, 0.85)
-    )
+    shallows = line(edge, light(WATER), 28, 0.35) + line(edge, light(WATER), 13) + line(edge, "#e6f8fb", 5)
+    beach = line(edge, shade(setting.grass), 13) + line(edge, shade(setting.path), 9)
+    pool = clipped(edge, fill(edge, WATER), line(waves, light(light(WATER)), 2), shallows)
+    ornament = (_boulders, _sedge, None)[(variant + len(joins)) % 3]
+    inland = [(round(p.real), round(p.imag)) for p in middles if 12 < p.real < CELL - 12 and 12 < p.imag < CELL - 12]
+    return beach + pool + line(edge, setting.verge, 2) + (ornament(*inland[0]) if ornament and inland else "")
 
 
 def _plot(setting, joins, soil, plant):
@@ -130,11 +178,11 @@ def _young_rice(x, y):
 
 def _ripe_rice(x, y):
     ears = f"M{x} {y - 5}q1 -7 6 -3M{x - 1} {y - 3}q-2 -6 -6 -2"
-    return tuft(x, y + 2, "#6f9630") + line(ears, "#93952d", 4.6) + line(ears, "#eee275", 2.6)
+    return tuft(x, y + 2, "#97962c") + line(ears, "#b08524", 4.6) + line(ears, "#fbe683", 2.6)
 
 
 # A paddy through the year, as (colour of the ground, plant).
-PADDY_STAGES = ("#8fd3c6", _seedling), ("#6dbb4b", _young_rice), ("#b2c74a", _ripe_rice)
+PADDY_STAGES = ("#8fd3c6", _seedling), ("#6dbb4b", _young_rice), ("#dcc04e", _ripe_rice)
 
 
 def flooded_paddy(setting, joins, variant):
@@ -149,7 +197,14 @@ def ripe_paddy(setting, joins, variant):
     return _plot(setting, joins, *PADDY_STAGES[2])
 
 
+def _maize(x, y):
+    leaves = f"M{x} {y + 3}v-15M{x} {y}q-4 -9 -9 -5M{x} {y - 4}q4 -9 9 -5"
+    cob = shape(ellipse(x + 3, y - 3, 2.6, 4.6), GOLD, 0, 1.1)
+    return line(leaves, "#2f6e2c", 4.6) + line(leaves, "#7cc544", 2.4) + cob
+
+
 def garden(setting, joins, variant):
+    """Vegetables by the houses, and maize out in the fields."""
     def vegetable(x, y):
         mound = fill(ellipse(x, y + 2, 10, 4), INK, 0.18)
         if 30 < y < 40:
@@ -157,7 +212,7 @@ def garden(setting, joins, variant):
             return mound + tuft(x, y - 6, shade(FOLIAGE)) + carrot
         return mound + shape(puff(x, y - 4, 6.5, 5.5, 6), LIME, 1.5, 1.4, fill(ellipse(x, y - 5, 3.6), light(LIME)))
 
-    return _plot(setting, joins, "#b07d52", vegetable)
+    return _plot(setting, joins, "#b07d52", _maize if setting is RICE_FIELD else vegetable)
 
 
 def thicket(setting, joins, variant):

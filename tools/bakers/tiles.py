@@ -27,7 +27,7 @@ GROUNDS = {
     ground.grass: (LONE, 9),
     ground.path: (LINES, 3),
     ground.fence: (LINES, 1),
-    ground.water: (AREAS, 3),
+    ground.water: (AREAS, len(ground.SHORE_INSETS)),
     ground.thicket: (AREAS, 1),
     ground.garden: (AREAS, 1),
     ground.flooded_paddy: (AREAS, 1),

@@ -11,7 +11,6 @@ from ..tiles import GROUND_TILES, GROUNDS, scenery_tiles
 from .plan import PlanError, around, footprint, step, where
 
 SCENERY_LAYERS = 2
-PADDIES = ground.flooded_paddy, ground.green_paddy, ground.ripe_paddy
 SMALLEST_PLOT = 4
 KINDS = {
     "path": ground.path, "bridge": ground.water, "water": ground.water, "garden": ground.garden,
@@ -24,8 +23,9 @@ def _plots(plan, dice):
     free, plots = {cell for cell, terrain in plan.terrain.items() if terrain == "paddy"}, []
     while free:
         left, top = min(free, key=lambda cell: cell[::-1])
-        plot, columns = set(), list(takewhile(lambda x: (x, top) in free, range(left, left + dice.randint(3, 5))))
-        for y in range(top, top + dice.randint(2, 3)):
+        width, height = dice.randint(*plan.farming.columns), dice.randint(*plan.farming.rows)
+        plot, columns = set(), list(takewhile(lambda x: (x, top) in free, range(left, left + width)))
+        for y in range(top, top + height):
             columns = [x for x in columns if (x, y) in free]
             plot.update((x, y) for x in columns)
         free -= plot
@@ -43,7 +43,7 @@ def _areas(plan, dice):
     areas = {cell: (KINDS[terrain], None) for cell, terrain in plan.terrain.items() if terrain != "paddy"}
     for number, plot in enumerate(_plots(plan, dice)):
         beside = [areas[cell][0] for cell in around(plot) if cell in areas]
-        stage = min(dice.sample(PADDIES, len(PADDIES)), key=beside.count)
+        stage = min(dice.sample(plan.farming.crops, len(plan.farming.crops)), key=beside.count)
         areas.update(dict.fromkeys(plot, (stage, number)))
     return areas
 
@@ -61,7 +61,8 @@ def ground_layer(plan):
         shapes, variants = GROUNDS[kind]
         alike = {name for name, offset in (SIDES | CORNERS).items() if area_at(step(cell, offset)) == areas[cell]}
         joins = plan.openings(cell) if kind is ground.path else max((s for s in shapes if s <= alike), key=len)
-        tiles[cell] = GROUND_TILES[kind, joins, dice.randrange(variants)]
+        variant = ground.water_variant(*cell) if kind is ground.water else dice.randrange(variants)
+        tiles[cell] = GROUND_TILES[kind, joins, variant]
     return tiles
 
 
@@ -118,7 +119,7 @@ def _dress(plan):
     dresser.scatter(wildlife.trees, ("wild", "thicket"), 0.25)
     dresser.scatter(wildlife.small, ("wild",), 0.32)
     dresser.scatter(("lotus",), ("water",), 0.08)
-    dresser.scatter(("heron",), ("paddy",), 0.02)
+    dresser.scatter(plan.farming.visitors, ("paddy",), 0.035)
     return dresser.placed
 
 

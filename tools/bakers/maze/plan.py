@@ -6,7 +6,7 @@ A cell is (column, row), counted from the top left.
 import re
 from dataclasses import dataclass
 
-from art.world.catalogue import SCENERY, WILDLIFE
+from art.world.catalogue import FARMING, SCENERY, WILDLIFE
 from art.world.ground import SETTINGS, SIDES
 
 SUBJECTS = {
@@ -19,7 +19,7 @@ TERRAIN = {
     "#": "path", "=": "bridge", ".": "wild", ",": "lawn", "~": "water", ":": "paddy", "%": "garden", "*": "thicket",
     "+": "fence",
 }
-COMMON_LEGEND = ("S start", "F finish", "o coin")
+COMMON_LEGEND = ("S start", "F finish", "o coin", ": patchwork")
 
 # What stands on the path, with the settings that each kind must have and those that it may have.
 FEATURES = {
@@ -82,6 +82,11 @@ class Feature:
 
 
 def _legend_entry(line):
+    if line.startswith(":"):
+        farming = line[1:].strip()
+        if farming not in FARMING:
+            raise PlanError(f"legend '{line}': expected one of {', '.join(FARMING)}")
+        return ":", (farming, {})
     entry = re.fullmatch(r"([\w*]) +(\S+)(.*)", line)
     if not entry or entry[2] not in FEATURES | SCENERY:
         raise PlanError(f"legend '{line}': expected a letter or a digit, then a feature or a piece of scenery")
@@ -114,6 +119,7 @@ class Plan:
         self.terrain, self.features, self.landmarks = {}, [], []
         meanings = dict(_legend_entry(line) for line in (*COMMON_LEGEND, *legend))
         self.thicket_trees = meanings["*"][:1] if "*" in meanings else WILDLIFE[self.setting].trees
+        self.farming = FARMING[meanings[":"][0]]
         self._read_map(rows, meanings)
         self.path = {cell for cell, terrain in self.terrain.items() if terrain in ("path", "bridge")}
 
