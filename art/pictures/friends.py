@@ -12,9 +12,10 @@ from art.kit import BLUE, CREAM, WHITE, Picture, ellipse, group, shape, text
 
 _GREY = '<filter id="grey"><feColorMatrix type="saturate" values="0"/></filter><g filter="url(#grey)">%s</g>'
 
-_BRIGHTENED = '<filter id="bright"><feComponentTransfer>%s</feComponentTransfer></filter>' % "".join(
-    f'<feFunc{channel} type="linear" slope="1.35"/>' for channel in "RGB"
-) + '<g filter="url(#bright)">%s</g>'
+_GAIN = "".join(f'<feFunc{channel} type="linear" slope="1.35"/>' for channel in "RGB")
+_BRIGHTENED = (
+    f'<filter id="bright"><feComponentTransfer>{_GAIN}</feComponentTransfer></filter><g filter="url(#bright)">%s</g>'
+)
 _RIMMED = (
     '<filter id="rim"><feMorphology in="SourceAlpha" operator="dilate" radius="2" result="grown"/>'
     f'<feFlood flood-color="{CREAM}"/><feComposite in2="grown" operator="in"/><feComposite in="SourceGraphic"/>'

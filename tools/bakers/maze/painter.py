@@ -99,6 +99,15 @@ class _Dresser:
                 self.covers[part] += 1
 
 
+def _coves(plan):
+    """The water's corners, where the shore cuts too far into the cell to leave room for anything afloat."""
+    def shore(cell, sides):
+        return any(KINDS.get(plan.terrain.get(step(cell, SIDES[side]))) is not ground.water for side in sides)
+
+    water = (cell for cell, terrain in plan.terrain.items() if terrain == "water")
+    return {cell for cell in water if shore(cell, "ns") and shore(cell, "ew")}
+
+
 def _dress(plan):
     dresser = _Dresser(plan)
     for landmark in plan.landmarks:
@@ -118,6 +127,7 @@ def _dress(plan):
     dresser.scatter(plan.thicket_trees, ("thicket",), 0.9, overlap=True)
     dresser.scatter(wildlife.trees, ("wild", "thicket"), 0.25)
     dresser.scatter(wildlife.small, ("wild",), 0.32)
+    dresser.reserved |= _coves(plan)
     dresser.scatter(("lotus",), ("water",), 0.08)
     dresser.scatter(plan.farming.visitors, ("paddy",), 0.035)
     return dresser.placed
