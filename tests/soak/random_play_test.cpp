@@ -1,0 +1,214 @@
+#include <iostream>
+#include <random>
+#include <set>
+#include <typeindex>
+
+#include <cxxabi.h>
+
+#include "adventure/level/result_panels.h"
+#include "engine/ui/button.h"
+#include "framework/touch_widget.h"
+#include "frontend/screens/mode_select.h"
+#include "soak/soak.h"
+#include "support/adventure_moves.h"
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+const std::set<std::string> scenesAndPanels{
+    "SplashScreen", "Intro", "SettingScreen", "CreditScreen", "ExitScreen", "ModeSelect",
+    "LevelMap", "Shop", "Shop::VideoDialog", "Dialog", "HelpScreen", "HelpScreen::ItemView",
+    "Level", "QuestionStart", "QuestionScreen", "QuestionScreenEssay", "QuestionScreenEssayDialog", "PowerUpAnimation",
+    "GenericDialog", "PauseScreen", "LevelCompleted", "LevelFailed", "Share", "ShareScreen",
+    "Duel", "DuelOpponentDetail", "DuelScreen", "DuelScreen::Question", "DuelScreen::DuelScreenResult",
+    "Turnament", "TurnamentVS", "RuangHumor", "VideoHelp"};
+
+/// What leads out of a screen. The monkey is slow to touch these, or it would never get deep into anything.
+const std::set<std::string> waysOut{"images/back_btn.png", "Keluar", "Nyerah"};
+
+std::string className(std::type_index type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+/// Hammers the game with everything that a player and a host can do, mixed with enough sense to get on.
+class Monkey {
+public:
+    Monkey(GamePlayer& player, unsigned seed) : player(player), dice(seed) {
+        player.options.seed = seed;
+        // Beside the shipped levels, a small one that packs in everything, to meet it all often.
+        adventure_moves::writeLevel(player, 5, {"..F..", "..x..", "o.#.4", "T###M", "..#..", "1#E#C", "V.#.2", "#.o..", "3.S.."},
+                                    {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
+        player.launch();
+        GData::getInstance()->setLevelProgress(5);
+    }
+
+    void act() {
+        static constexpr std::pair<int, void (Monkey::*)()> repertoire[] = {
+            {300, &Monkey::tapSomething}, {200, &Monkey::playSensibly}, {80, &Monkey::tapAnywhere},
+            {60, &Monkey::doubleClick},   {50, &Monkey::holdThrough},   {80, &Monkey::swipe},
+            {80, &Monkey::pressKey},      {90, &Monkey::idle},          {50, &Monkey::notify},
+            {10, &Monkey::leaveAndReturn}};
+        int roll = below(1000);
+        for (const auto& [weight, move] : repertoire) {
+            if ((roll -= weight) < 0) {
+                (this->*move)();
+                break;
+            }
+        }
+        if (player.getEngine().hasEnded() || below(5000) == 0) player.restart();
+        director().getRunningScene()->forEach([this](Node& node) { seen.insert(typeid(node)); });
+    }
+
+    /// Gets to the mode selection with the plainest of means, or throws.
+    void findTheWayOut() {
+        for (int tries = 0; !player.findNode<ModeSelect>(); ++tries) {
+            if (tries > 400) throw std::runtime_error("There is no way out of: " + testing::PrintToString(player.texts()));
+            if (player.sees("Rate") || !tapFirstOf({"Keluar", "Terimakasih", "Batal", "Nggak mau", "Nanti Aja", "OK", "close_btn.png", "OKE",
+                                                    "Nyerah", "answer_button.png", "Terima", "images/start_btn.png"})) {
+                player.pressKey(KeyCode::Back);
+            }
+            player.wait(0.5f);
+        }
+    }
+
+    std::set<std::string> reached() const {
+        std::set<std::string> names;
+        for (const auto& type : seen) {
+            if (scenesAndPanels.contains(className(type))) names.insert(className(type));
+        }
+        return names;
+    }
+
+private:
+    int below(std::size_t limit) { return static_cast<int>(dice() % limit); }
+    Vec2 anywhere() { return {below(540), below(960)}; }
+
+    bool tapFirstOf(std::initializer_list<const char*> candidates) {
+        for (const char* candidate : candidates) {
+            if (const auto found = player.findAll(candidate); !found.empty()) return player.tap(*found[below(found.size())]), true;
+        }
+        return false;
+    }
+
+    Vec2 somethingTouchable() {
+        std::vector<Vec2> spots;
+        for (const Node* node : player.visibleNodes()) {
+            if (dynamic_cast<const TouchWidget*>(node)) spots.push_back(node->getNodeToWorld().origin);
+            const auto* widget = dynamic_cast<const Widget*>(node);
+            if (!widget) continue;
+            const auto* button = dynamic_cast<const Button*>(node);
+            const Label* title = button ? button->getTitleLabel() : nullptr;
+            const std::string name = title ? title->getString() : button ? button->getNormalFrame().name : "";
+            const bool isRare = waysOut.contains(name) || name.size() == 1 || !widget->isEnabled();
+            if (!isRare || below(8) == 0) spots.push_back(node->getWorldBoundingBox().center());
+        }
+        return spots.empty() ? anywhere() : spots[below(spots.size())];
+    }
+
+    void tapSomething() { player.tap(somethingTouchable()); }
+    void tapAnywhere() { player.tap(anywhere()); }
+    void swipe() { player.swipe(anywhere(), {below(121) - 60, below(121) - 60}); }
+    void idle() { player.step(below(30) == 0 ? below(3600) : below(90)); }
+
+    void doubleClick() {
+        const Vec2 spot = somethingTouchable();
+        for (int click = 0; click < 2; ++click) {
+            director().getInput().touchDown(spot);
+            director().getInput().touchUp(spot);
+        }
+        player.step(2);
+    }
+
+    /// The finger stays down while something else happens.
+    void holdThrough() {
+        player.press(somethingTouchable());
+        (this->*std::array{&Monkey::pressKey, &Monkey::idle, &Monkey::notify, &Monkey::leaveAndReturn}[below(4)])();
+        player.release();
+    }
+
+    void pressKey() {
+        static constexpr std::array walking{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Other};
+        const int roll = below(20);
+        player.pressKey(roll < 3 ? KeyCode::Back : roll == 3 ? KeyCode::F1 : walking[below(walking.size())]);
+    }
+
+    /// Without a step of its own, so that it lands in one frame with the next input.
+    void notify() {
+        switch (below(6)) {
+        case 0: return bridge::setGoogleSignIn2(below(2));
+        case 1: return bridge::setNotificationCoins(below(30) - 5);
+        case 2: return bridge::setTagline(below(2) ? "Halo \xF0\x9F\x98\x80\nkawan" : "");
+        case 3: return bridge::onRewarded();
+        default: return bridge::setVideoLoaded(below(4) > 0);
+        }
+    }
+
+    void leaveAndReturn() {
+        player.getEngine().enterBackground();
+        notify();
+        player.tap(anywhere());
+        player.getEngine().enterForeground();
+    }
+
+    /// Knows every answer in one stretch of play, and none in the next.
+    void playSensibly() {
+        if (below(60) == 0) knowsAnswers = !knowsAnswers;
+        const Question question = player.shownQuestion();
+        if (question && knowsAnswers && player.sees("input_btn.png")) {
+            player.tap("CLR");
+            player.type(question->answer);
+            player.tap("input_btn.png");
+        } else if (question && player.sees("answer_button.png")) {
+            const int index = knowsAnswers ? question->correct : (question->correct + 1) % question->numAnswers;
+            tapFirstOf({question->answers[index].c_str()});
+        } else if (player.findNode<LevelCompleted>()) {
+            player.wait(1);
+        } else if (!tapFirstOf({"Siap", "Terimakasih", "Tanding", "Mulai", "Lanjut", "5"})) {
+            adventure_moves::swipe(player, allDirections[below(4)]);
+            player.step(below(90));
+        }
+    }
+
+    GamePlayer& player;
+    std::mt19937 dice;
+    std::set<std::type_index> seen;
+    bool knowsAnswers = true;
+};
+
+void checkTheRules(const GamePlayer& player) {
+    if (player.coins() < 0) throw std::runtime_error("The balance is negative");
+    const auto* level = dynamic_cast<const Level*>(director().getRunningScene());
+    if (!level) return;
+    const Vec2 at = adventure_moves::heroCell(player);
+    for (const Vec2& cell : {Vec2{std::floor(at.x), std::floor(at.y)}, Vec2{std::ceil(at.x), std::ceil(at.y)}}) {
+        if (!level->getMaze().isPath2(static_cast<int>(cell.x), static_cast<int>(cell.y))) throw std::runtime_error("The hero is off the path");
+    }
+}
+
+class RandomPlay : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomPlay, BreaksNothingAndGetsEverywhere) {
+    const int inputs = soakSize(12'000, 125'000);
+    // First, since a sanitizer's report ends the process.
+    std::cout << "Seed " << GetParam() << "; running this one test again replays it." << std::endl;
+    Monkey monkey(player, GetParam());
+    for (int input = 1; input <= inputs && !HasFailure(); ++input) {
+        monkey.act();
+        checkTheRules(player);
+        if (input % 400 == 0) {
+            monkey.findTheWayOut();
+            player.sounds.clear(), player.logLines.clear(), player.hostCalls.clear(), player.events.clear();
+        }
+    }
+    std::cout << inputs << " inputs reached:";
+    for (const auto& name : monkey.reached()) std::cout << ' ' << name;
+    std::cout << std::endl;
+    EXPECT_THAT(monkey.reached(), testing::ContainerEq(scenesAndPanels));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, soakSize(2, 9)), testing::PrintToStringParamName());
+
+}  // namespace
