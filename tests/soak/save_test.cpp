@@ -56,7 +56,10 @@ TEST_F(SaveSoak, AKillLeavesTheSaveFromBeforeOrAfter) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int next = number + 1;; *finished = next++) saveNumber(next);
+            for (int next = number + 1;; ++next) {
+ saveNumber(next);
+ *finished = next;
+ }
         }
         for (int waited = 0; *finished == number && waited < 100'000; ++waited) usleep(100);
         usleep(dice() % 4000);

@@ -6,12 +6,14 @@
 #include "adventure/map/shop.h"
 #include "core/save/g_data.h"
 #include "core/save/settings.h"
+#include "engine/platform/errors.h"
 #include "engine/platform/random.h"
 #include "engine/render/pictures.h"
 #include "framework/event_tracker.h"
 #include "framework/media_map.h"
 #include "frontend/screens/intro.h"
 #include "humor/ruang_humor.h"
+#include "versus/tournament/turnament.h"
 
 App::App() : BaseAppDelegate("Gimo", 540, 960) {
     std::srand(engine::random::clockSeed());
@@ -43,6 +45,8 @@ void App::onRewarded() {
         shop->onRewarded();
     } else if (humor) {
         humor->onReward();
+    } else if (turnament) {
+        turnament->onReward();
     }
 }
 
@@ -65,6 +69,15 @@ void App::switchTo(std::shared_ptr<StageGame> scene, Handler handler) {
         if (sender == current) (this->*handler)(code, value);
     });
     changeScene(std::move(scene));
+}
+
+void App::returnTo(void (App::*showHome)()) {
+    try {
+        (this->*showHome)();
+    } catch (const engine::AssetError& error) {
+        error.report();
+        showModeSelect();
+    }
 }
 
 void App::playMusic(const std::string& track) {

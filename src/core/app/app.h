@@ -89,6 +89,8 @@ private:
         switchTo(std::move(scene), handler);
     }
     void switchTo(std::shared_ptr<StageGame> scene, Handler handler);
+    /// Shows a mode's home again, or the mode selection should the home's map be broken by now.
+    void returnTo(void (App::*showHome)());
     static void playMusic(const std::string& track);
     static void fadeOutMusic(const std::string& track);
     static void track(const std::string& event);
@@ -102,8 +104,6 @@ private:
     void onMap(int code, int value);
     void onLevel(int code, int value);
     void onShop(int code, int value);
-    /// To the mode selection instead, should the map's file be broken by now.
-    void returnToMap();
     void handExaminerQuestions();
     void recordCompletedLevel();
 
@@ -111,6 +111,8 @@ private:
     void onDuelScreen(int code, int value);
     void onTurnament(int code, int value);
     void onTurnamentVS(int code, int value);
+    /// The next three of the player's own pool, which is read in order and round and round.
+    Questions takeTurnamentPlayerQuestions();
 
     void onHumor(int code, int value);
     void handOverRiddle();

@@ -19,15 +19,6 @@ void App::hideMap() {
     fadeOutMusic("intro");
 }
 
-void App::returnToMap() {
-    try {
-        showMap();
-    } catch (const engine::AssetError& error) {
-        error.report();
-        showModeSelect();
-    }
-}
-
 void App::onMap(int code, int value) {
     switch (code) {
     case LevelMap::Back:
@@ -65,7 +56,7 @@ void App::onLevel(int code, int) {
     const auto leave = [&](const std::string& event) {
         track(event + id);
         hideLevel();
-        returnToMap();
+        returnTo(&App::showMap);
         call(HostCall::ShowInterstitial, 0);
     };
     const auto playVideo = [&](const std::string& event) {
@@ -117,7 +108,7 @@ void App::onShop(int code, int) {
     switch (code) {
     case Shop::Back:
         hideShop();
-        returnToMap();
+        returnTo(&App::showMap);
         break;
     case Shop::VideoWanted: call(HostCall::PlayRewardedVideo, 0); break;
     case Shop::Rewarded: showShop(shop->getId()); break;

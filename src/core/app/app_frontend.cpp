@@ -84,8 +84,8 @@ void App::openMode(int mode) {
     try {
         switch (mode) {
         case ModeSelect::Adventure: showMap(); break;
-        case ModeSelect::Duels: break;
-        case ModeSelect::Tournament: break;
+        case ModeSelect::Duels: showDuel(); break;
+        case ModeSelect::Tournament: showTurnament(); break;
         case ModeSelect::Humor: showHumor(); break;
         }
         modeSelect = nullptr;

@@ -40,7 +40,7 @@ private:
 /// A dot for each question of a round, in a row centred on its position.
 class ProgressDots final : public engine::Node {
 public:
-    enum class Mark { ToCome, Right, Wrong, Played };
+    enum class Mark { ToCome, Right, Wrong, Played, Current = Wrong };
 
     explicit ProgressDots(int count);
 

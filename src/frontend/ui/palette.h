@@ -12,6 +12,8 @@ inline constexpr engine::Color cream{254, 248, 195};
 inline constexpr engine::Color gold{255, 216, 104};
 inline constexpr engine::Color leaf{61, 99, 35};
 inline constexpr engine::Color coral{241, 102, 103};
+/// A side's points in a match.
+inline constexpr engine::Color score{62, 47, 7};
 /// Softer than black, for a friendly message and the buttons under it.
 inline constexpr engine::Color message{71, 62, 58};
 inline constexpr engine::Color charcoal{50, 44, 41};

@@ -1,0 +1,117 @@
+#include "core/app/app.h"
+#include "core/save/g_data.h"
+#include "versus/duel/duel.h"
+#include "versus/duel/duel_screen.h"
+#include "versus/tournament/turnament.h"
+#include "versus/tournament/turnament_vs.h"
+
+void App::showDuel() {
+    saveData();
+    show(duel, std::make_shared<Duel>(), &App::onDuel);
+    playMusic("intro");
+}
+
+void App::onDuel(int code, int value) {
+    switch (code) {
+    case Duel::Back:
+        showModeSelect();
+        duel = nullptr;
+        break;
+    case Duel::MatchPaid: {
+        const auto opponent = duel->getSelectedOpponent();
+        showDuelScreen(opponent);
+        duel = nullptr;
+        fadeOutMusic("intro");
+        track("duel_start_vs_" + opponent->getName());
+        break;
+    }
+    case Duel::NextRound: showDuel(); break;
+    case Duel::Leaderboard: call(HostCall::ShowLeaderboardDuel, value); break;
+    }
+}
+
+void App::showDuelScreen(std::shared_ptr<DuelOpponent> opponent) {
+    show(duelScreen, std::make_shared<DuelScreen>(std::move(opponent)), &App::onDuelScreen);
+    duelScreen->build();
+}
+
+void App::onDuelScreen(int code, int value) {
+    switch (code) {
+    case DuelScreen::Leave:
+        showDuel();
+        duelScreen = nullptr;
+        call(HostCall::ShowInterstitial, 0);
+        break;
+    case DuelScreen::QuestionsWanted: duelScreen->setQuestions(getQuestions(value, 5, 1, 4, true)); break;
+    case DuelScreen::Won:
+        call(HostCall::UploadScoreDuel, GData::getInstance()->getDuelTotalScore());
+        saveData();
+        break;
+    case DuelScreen::ShareWanted:
+        call(HostCall::ShareLink, 0);
+        track("click_share_duel");
+        break;
+    }
+}
+
+void App::showTurnament() {
+    show(turnament, std::make_shared<Turnament>(), &App::onTurnament);
+    playMusic("intro");
+}
+
+void App::onTurnament(int code, int) {
+    switch (code) {
+    case Turnament::Back:
+        showModeSelect();
+        turnament = nullptr;
+        break;
+    case Turnament::Changed:
+        saveData();
+        turnament = nullptr;
+        returnTo(&App::showTurnament);
+        break;
+    case Turnament::PlayMatch:
+        showTurnamentVS(turnament->getPlayerA(), turnament->getPlayerB());
+        turnament = nullptr;
+        break;
+    case Turnament::Leaderboard:
+        call(HostCall::ShowLeaderboardTurnament, GData::getInstance()->getTurnamentScore());
+        break;
+    case Turnament::UploadScore: call(HostCall::UploadScoreTurnament, GData::getInstance()->getTurnamentScore()); break;
+    case Turnament::VideoWanted: call(HostCall::PlayRewardedVideo, 0); break;
+    }
+}
+
+void App::showTurnamentVS(FriendId playerA, FriendId playerB) {
+    fadeOutMusic("intro");
+    const bool humanPlays = playerA == cast::gimo || playerB == cast::gimo;
+    Questions questions = humanPlays ? takeTurnamentPlayerQuestions() : Questions();
+    for (Question& drawn : getQuestions(TurnamentPool, humanPlays ? 3 : 6, 1, 4, true))
+        questions.push_back(std::move(drawn));
+    const int matchId = GData::getInstance()->getTurnamentMatchId();
+    show(turnamentVS, std::make_shared<TurnamentVS>(matchId, playerA, playerB, std::move(questions)),
+         &App::onTurnamentVS);
+}
+
+Questions App::takeTurnamentPlayerQuestions() {
+    GData* data = GData::getInstance();
+    const int total = getTotalQuestions(TurnamentPlayerPool);
+    int position = data->getTurnamentPlayerQuestionID() < total ? data->getTurnamentPlayerQuestionID() : 0;
+    Questions questions;
+    for (int i = 0; i < 3; ++i) {
+        const Question question = getQuestion(TurnamentPlayerPool, position);
+        if (!question) break;
+        question->shuffle();
+        questions.push_back(question);
+        position = (position + 1) % total;
+    }
+    data->setTurnamentPlayerQuestionID(position);
+    return questions;
+}
+
+void App::onTurnamentVS(int, int) {
+    saveData();
+    call(HostCall::ShowInterstitial, 0);
+    turnamentVS = nullptr;
+    returnTo(&App::showTurnament);
+}
