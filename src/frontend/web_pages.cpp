@@ -26,27 +26,34 @@ std::string fileURL(const std::string& name) {
     return url;
 }
 
-void open(const std::string& setting) {
+/// Empty, with the reason in the log, when there is none.
+std::string addressOf(const std::string& setting) {
     try {
         const std::string address = engine::loadFlatJson(configFile)[setting].asString();
-        if (address.empty()) {
-            engine::log::warning("web", "nothing to open: \"" + setting + "\" is empty in " + configFile);
-        } else {
-            engine::openURL(address.find("://") == std::string::npos ? fileURL(address) : address);
-        }
+        if (!address.empty()) return address.find("://") == std::string::npos ? fileURL(address) : address;
+        engine::log::warning("web", "there is no page: \"" + setting + "\" is empty in " + configFile);
     } catch (const engine::AssetError& error) {
         error.report();
     }
+    return "";
+}
+
+void open(const std::string& address) {
+    if (!address.empty()) engine::openURL(address);
 }
 
 }  // namespace
 
+std::string getStoreAddress() {
+    return addressOf("storePage");
+}
+
 void openStore() {
-    open("storePage");
+    open(getStoreAddress());
 }
 
 void openPrivacyPolicy() {
-    open("privacyPage");
+    open(addressOf("privacyPage"));
 }
 
 }  // namespace web_pages

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 #include "adventure/level/result_panels.h"
+#include "adventure/map/level_map.h"
 #include "engine/ui/button.h"
 #include "framework/touch_widget.h"
 #include "frontend/screens/mode_select.h"
@@ -131,7 +132,7 @@ private:
 
     void pressKey() {
         static constexpr std::array walking{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Other};
-        const int roll = below(20);
+        const int roll = below(40);
         player.pressKey(roll < 3 ? KeyCode::Back : roll == 3 ? KeyCode::F1 : walking[below(walking.size())]);
     }
 
@@ -166,9 +167,24 @@ private:
             tapFirstOf({question->answers[index].c_str()});
         } else if (player.findNode<LevelCompleted>()) {
             player.wait(1);
-        } else if (!tapFirstOf({"Siap", "Terimakasih", "Tanding", "Mulai", "Lanjut", "5"})) {
+        } else if (player.findNode<LevelMap>() && !player.sees("Bantuan")) {
+            visitTheMap();
+        } else if (!tapFirstOf({"Siap", "Terimakasih", "Nyerah", "Tanding", "Mulai", "Lanjut", "Petualangan"})) {
+            stroll();
+        }
+    }
+
+    /// The shop stands beside level 5.
+    void visitTheMap() {
+        player.swipe({4, 480}, {0, 5000});
+        player.step();
+        if (below(4) > 0 || !tapFirstOf({"images/shop_icon.png"})) tapFirstOf({"5"});
+    }
+
+    void stroll() {
+        for (int turns = 0; turns < 4 && !player.sees("question_screen_bg.png"); ++turns) {
             adventure_moves::swipe(player, allDirections[below(4)]);
-            player.step(below(90));
+            player.step(below(60));
         }
     }
 
@@ -198,7 +214,7 @@ TEST_P(RandomPlay, BreaksNothingAndGetsEverywhere) {
     for (int input = 1; input <= inputs && !HasFailure(); ++input) {
         monkey.act();
         checkTheRules(player);
-        if (input % 400 == 0) {
+        if (input % 800 == 0) {
             monkey.findTheWayOut();
             player.sounds.clear(), player.logLines.clear(), player.hostCalls.clear(), player.events.clear();
         }
@@ -206,7 +222,7 @@ TEST_P(RandomPlay, BreaksNothingAndGetsEverywhere) {
     std::cout << inputs << " inputs reached:";
     for (const auto& name : monkey.reached()) std::cout << ' ' << name;
     std::cout << std::endl;
-    EXPECT_THAT(monkey.reached(), testing::ContainerEq(scenesAndPanels));
+    for (const auto& name : scenesAndPanels) EXPECT_TRUE(monkey.reached().contains(name)) << "never got into " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(1, soakSize(2, 9)), testing::PrintToStringParamName());

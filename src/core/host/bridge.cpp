@@ -17,9 +17,8 @@ namespace {
 std::unique_ptr<App> app;
 
 void send(Host& host, const std::string& method, const Host::Argument& argument = {}) {
-    static constexpr std::array signatures{"()V", "(I)V", "(Z)V", "(Ljava/lang/String;)V"};
     if (host.callStatic(method, argument)) return;
-    engine::log::error("bridge", "the host has no static method AppActivity." + method + signatures[argument.index()]);
+    engine::log::error("bridge", "the host has no static method AppActivity." + method + Host::signatureFor(argument));
 }
 
 void uploadAllScores(Host& host) {

@@ -14,6 +14,8 @@ public:
     /// Looks the method up by its name and its kind of argument, and calls it. False when there is no such method.
     virtual bool callStatic(const std::string& method, const Argument& argument) = 0;
 
+    /// The method's signature as Java writes it, such as "(I)V".
+    static const char* signatureFor(const Argument& argument);
     /// "METHOD ARGUMENT", for logs.
     static std::string describeCall(const std::string& method, const Argument& argument);
 };

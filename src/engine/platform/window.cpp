@@ -9,8 +9,18 @@
 namespace engine {
 namespace {
 
+/// Left to itself, SDL would fall back on a driver that shows nothing.
+void chooseVideoDriver() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    const bool hasX11 = SDL_getenv("DISPLAY");
+    const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!hasX11 && !hasWayland) throw FatalError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
+}
+
 void startVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    chooseVideoDriver();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("no display: ") + SDL_GetError());

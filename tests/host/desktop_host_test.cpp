@@ -1,0 +1,104 @@
+#include "desktop/desktop_host.h"
+
+#include <gmock/gmock.h>
+
+#include "core/save/g_data.h"
+#include "support/player.h"
+
+using engine::KeyCode;
+using testing::HasSubstr;
+
+namespace {
+
+class DesktopHostTest : public testing::Test {
+protected:
+    void openMode(const std::string& caption, const Options& options = {}) {
+        player.stop();
+        player.start();
+        host.emplace(player.getEngine(), options, [this](const std::string& text) { return clipboard = text, true; });
+        player.waitFor("images/start_btn.png");
+        if (caption.empty()) return;
+        player.tap("images/start_btn.png");
+        player.tap(caption);
+    }
+
+    void askForAHelpLetter() {
+        player.tap("video_btn2.png");
+        player.tap("OKE");
+    }
+    static std::string helpLetters() { return GData::getInstance()->getHumorHelp(0); }
+    std::string cardText() const { return player.texts().back(); }
+
+    Player player;
+    std::optional<DesktopHost> host;
+    std::string clipboard;
+};
+
+TEST_F(DesktopHostTest, TheTitleGetsItsOptionsAndSigningInAndOutIsConfirmed) {
+    openMode("", {.tagline = "Halo", .bonusCoins = 25});
+    player.wait(1);
+    EXPECT_THAT(player.texts(), testing::IsSupersetOf({"Halo", "x 25"}));
+    for (const bool signIn : {true, false}) {
+        player.tap("images/setting_btn.png");
+        player.tap(signIn ? "images/sign_in.png" : "images/sign_out.png");
+        player.step();
+        EXPECT_EQ(GData::getInstance()->isGoogleSignIn(), signIn);
+    }
+    EXPECT_TRUE(player.logged("I/host: setGoogleSignIn true"));
+}
+
+TEST_F(DesktopHostTest, AVideoRewardsOnceAfterFiveSecondsInTheBackground) {
+    openMode("Ruang Humor");
+    askForAHelpLetter();
+    player.wait(4.9f);
+    EXPECT_THAT(cardText(), HasSubstr("1 detik"));
+    host->setMinimised(true);
+    host->setMinimised(false);
+    EXPECT_TRUE(player.getEngine().isInBackground());
+    EXPECT_EQ(helpLetters(), "");
+
+    player.wait(6);
+    EXPECT_FALSE(player.getEngine().isInBackground());
+    EXPECT_EQ(std::ranges::count_if(helpLetters(), [](char letter) { return letter != ' '; }), 1);
+}
+
+TEST_F(DesktopHostTest, ACancelledOrUnavailableVideoRewardsNothing) {
+    for (const bool noVideo : {false, true}) {
+        openMode("Ruang Humor", {.noVideo = noVideo});
+        askForAHelpLetter();
+        EXPECT_THAT(cardText(), HasSubstr(noVideo ? "tidak ada video" : "5 detik"));
+        player.pressKey(KeyCode::Back);
+        player.wait(6);
+        EXPECT_EQ(helpLetters(), "");
+        EXPECT_FALSE(player.sees("Pause") || player.sees("Video") || player.getEngine().isInBackground());
+    }
+}
+
+TEST_F(DesktopHostTest, TheLeaderboardRemembersTheBestUploadOfEachMode) {
+    openMode("");
+    for (const int score : {80, 30}) EXPECT_TRUE(host->callStatic("uploadScoreDuel", score));
+    EXPECT_TRUE(host->callStatic("uploadScoreHumor", 500));
+    EXPECT_FALSE(host->callStatic("uploadScoreDuel", true));
+
+    openMode("Duel");
+    player.tap("images/leaderboard.png");
+    EXPECT_THAT(cardText(), HasSubstr("Skormu: 0\nTerbaik di komputer ini: 80"));
+    player.tap("close_btn.png");
+    EXPECT_FALSE(player.sees("Peringkat"));
+}
+
+TEST_F(DesktopHostTest, SharingUsesTheClipboardAndSaysSo) {
+    openMode("Ruang Humor");
+    player.tap("images/share2.png");
+    player.step(2);
+    EXPECT_EQ(clipboard, player.dataFolder() / "humor_share.png");
+    EXPECT_THAT(cardText(), HasSubstr("papan klip"));
+
+    host->callStatic("shareLink", {});
+    EXPECT_THAT(cardText(), HasSubstr("belum punya tautan"));
+    player.writeAsset("config.json", R"({"storePage": "https://example.org/gimo"})");
+    host->callStatic("shareLink", {});
+    EXPECT_EQ(clipboard, "https://example.org/gimo");
+}
+
+}  // namespace
