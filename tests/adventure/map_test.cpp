@@ -63,6 +63,56 @@ TEST_F(MapTest, AFlingRollsOnAndStopsAtTheEndAndADragStartsNoLevel) {
     EXPECT_EQ(scroll(), 0);
 }
 
+TEST_F(MapTest, TheFingerThatCatchesAFlingStartsNoLevel) {
+    openMapAt(12);
+    player.swipe({4, 480}, {0, -20});
+    player.tap("12");
+    ASSERT_TRUE(player.findNode<LevelMap>());
+    const float caught = scroll();
+    player.wait(1);
+    EXPECT_EQ(scroll(), caught);
+
+    // A map that has all but stopped takes taps again.
+    player.swipe({4, 480}, {0, 20});
+    player.wait(0.5f);
+    player.tap("12");
+    EXPECT_TRUE(player.findNode<Level>());
+}
+
+TEST_F(MapTest, AClickWithinOneFrameCatchesAFlingToo) {
+    openMapAt(12);
+    player.swipe({4, 480}, {0, -20});
+    const float caught = scroll();
+    director().getInput().touchDown({4, 480});
+    director().getInput().touchUp({4, 480});
+    player.wait(1);
+    EXPECT_EQ(scroll(), caught);
+}
+
+TEST_F(MapTest, ADragThatIsInterruptedLeavesTheMapStill) {
+    openMapAt(12);
+    player.press({4, 480});
+    player.moveTo({4, 450});
+    const float left = scroll();
+    player.getEngine().enterBackground();
+    player.getEngine().enterForeground();
+    player.wait(1);
+    EXPECT_EQ(scroll(), left);
+}
+
+TEST_F(MapTest, ADragFromTheShopScrollsAndOneFromAFixedButtonDoesNothing) {
+    openMapAt(5);
+    const float start = scroll();
+    for (const char* button : {"images/back_btn.png", "items_small.png"}) {
+        player.swipe(player.find(button).getWorldBoundingBox().center(), {0, -200});
+        ASSERT_TRUE(player.sees("images/shop_icon.png")) << button;
+        EXPECT_EQ(scroll(), start) << button;
+    }
+    player.swipe(player.find("images/shop_icon.png").getWorldBoundingBox().center(), {0, -40});
+    ASSERT_TRUE(player.findNode<LevelMap>());
+    EXPECT_LE(scroll(), start - 40);
+}
+
 TEST_F(MapTest, AStepOfNoTimeDuringADragLeavesTheMapWhereItIs) {
     openMapAt(12);
     const float start = scroll();
@@ -125,6 +175,20 @@ TEST_F(MapTest, TheShopSellsNothingIntoAFullPocket) {
     EXPECT_FALSE(player.sees("images/shop_plus.png"));
     for (int i = 0; i < 10; ++i) buy(FiftyFifty);
     EXPECT_EQ(player.coins(), 55);
+}
+
+TEST_F(MapTest, TheBackKeyClosesTheShopsPanelsOneByOne) {
+    openShop(0, true);
+    give(FiftyFifty);
+    const Vec2 bag = player.find("items_small.png").getWorldBoundingBox().center();
+    player.tap("images/shop_plus.png");
+    player.tap(bag);
+    player.tap("pu_3_med.png");
+    for (const char* next : {"Bantuan", "Bonus Koin", "images/shop_plus.png", "images/shop_icon.png"}) {
+        EXPECT_FALSE(player.sees(next)) << next;
+        pressBack();
+        EXPECT_TRUE(player.sees(next)) << next;
+    }
 }
 
 TEST_F(MapTest, AVideoInTheShopPaysFiftyCoins) {

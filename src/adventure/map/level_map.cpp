@@ -21,6 +21,8 @@ constexpr int firstShopLevel = 5;
 const Vec2 heroLift{0, 55};
 /// A finger that has moved this far is scrolling, not tapping.
 constexpr float tapTolerance = 16;
+/// On a map that rolls further than this in a frame, a finger means to stop it, not to tap what is passing by.
+constexpr float rollTolerance = 3;
 
 }  // namespace
 
@@ -40,12 +42,20 @@ LevelMap::LevelMap() {
         .began =
             [this](const Touch&) {
                 lastPosition = map->getPosition().y;
-                dragDistance = 0;
+                velocity = dragDistance = 0;
                 return dragging = true;
             },
         .moved = [this](const Touch& touch) { onDrag(touch.delta); },
-        .ended = [this](const Touch&) { dragging = false; },
-        .cancelled = [this] { dragging = false; },
+        .ended =
+            [this](const Touch&) {
+                dragging = false;
+                if (std::exchange(rolling, false)) cancelPresses();
+            },
+        .cancelled =
+            [this] {
+                dragging = false;
+                velocity = 0;
+            },
     });
 }
 
@@ -103,7 +113,10 @@ void LevelMap::onDrag(Vec2 delta) {
     moveMap(delta.y);
     // A button moves along under the finger, so without this every drag that starts on one would end in a click.
     dragDistance += std::abs(delta.y);
-    if (dragDistance <= tapTolerance) return;
+    if (dragDistance > tapTolerance) cancelPresses();
+}
+
+void LevelMap::cancelPresses() {
     map->forEach([](Node& node) {
         if (auto* button = dynamic_cast<Button*>(&node)) button->cancelPress();
     });
@@ -118,7 +131,9 @@ void LevelMap::update(float dt) {
     StageGame::update(dt);
     if (!dragging) {
         velocity = static_cast<float>(velocity * 0.9);
+        const float before = map->getPosition().y;
         moveMap(dt * velocity);
+        rolling = std::abs(map->getPosition().y - before) > rollTolerance;
     } else if (dt > 0) {
         velocity = (map->getPosition().y - lastPosition) / dt;
         lastPosition = map->getPosition().y;

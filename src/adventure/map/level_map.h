@@ -42,6 +42,7 @@ private:
     void startLevel(int level);
     void enterShop(int shop) { call(ShopChosen, shop); }
     void onDrag(engine::Vec2 delta);
+    void cancelPresses();
     void moveMap(float dy);
     void hop(float dt);
     void openPowerUps();
@@ -57,6 +58,8 @@ private:
     float velocity = 0;
     bool dragging = false;
     float dragDistance = 0;
+    /// A fling is under way, or was when the finger came down.
+    bool rolling = false;
     HelpScreen* powerUpView = nullptr;
     engine::Node* heroMarker = nullptr;
     engine::Vec2 heroHome{0, 0};
