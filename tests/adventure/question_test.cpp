@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(RoundTest, TheShareOfRightAnswersDecides) {
-    for (const auto& [asked, right, score, passes] : {std::tuple{4, 3, "75", false}, {5, 4, "80", true}, {3, 2, "66", false}}) {
+    for (const auto& [asked, right, score, passes] :
+         {std::tuple{4, 3, "75", false}, {5, 4, "80", true}, {3, 2, "66", false}}) {
         meet('E', "num=" + std::to_string(asked));
         EXPECT_THAT(answerHeights(), ElementsAre(210, 280, 350, 420));
         for (int i = 0; i < asked; ++i) player.answer(i < right);
@@ -242,6 +243,40 @@ TEST_F(TypedRoundTest, TheVideoButtonShowsOnlyWhileAVideoIsReadyAndAQuestionIsOp
     player.tap("Nyerah");
     setVideoReady(true);
     EXPECT_FALSE(player.sees("video_btn2.png"));
+}
+
+TEST_F(TypedRoundTest, NothingIsTouchedBehindTheOfferAndF1UnderItPassesForGood) {
+    meet('T');
+    setVideoReady(true);
+    const Vec2 giveUp = player.find("Nyerah").getWorldBoundingBox().center();
+    const Vec2 key = player.find("Q").getWorldBoundingBox().center();
+    player.tap("video_btn2.png");
+    player.tap(giveUp);
+    player.tap(key);
+    player.tap("close_btn.png");
+    EXPECT_EQ(slots(), "_________");
+
+    player.tap("video_btn2.png");
+    player.pressKey(KeyCode::F1);
+    player.wait(60);
+    EXPECT_FALSE(player.sees("Oke"));
+    EXPECT_EQ(player.findAll("Terimakasih").size(), 1);
+    EXPECT_TRUE(player.sees("Kamu boleh lewat"));
+}
+
+TEST_F(TypedRoundTest, AnAnswerOfAnyLengthStaysInItsField) {
+    for (const std::size_t length : {14, 60}) {
+        bridge::addCSV3(Asbun, "Panjang?," + std::string(length, 'A') + "\n");
+        meet('T');
+        const Rect field = player.find("input_text_bg.png").getWorldBoundingBox();
+        const auto strips = player.findAll("input_strip.png");
+        ASSERT_EQ(strips.size(), length);
+        EXPECT_LT(strips.back()->getWorldBoundingBox().right(), field.right());
+        answerRightly(player);
+        EXPECT_TRUE(player.sees("Selamat !"));
+        player.app().showModeSelect();
+        player.step();
+    }
 }
 
 TEST_F(TypedRoundTest, OnlyThePassCardsAreAccepted) {

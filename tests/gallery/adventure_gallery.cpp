@@ -102,6 +102,25 @@ TEST_P(Gallery, Rounds) {
     shoot("round-waved");
 }
 
+TEST_P(Gallery, LongTexts) {
+    writeLevel(player, 1, {"F", "T", "E", "S"});
+    player.openMode("Petualangan");
+    std::string story;
+    for (int i = 0; i < 14; ++i) story += "Gimo berjalan jauh dari desa ke sawah. ";
+    bridge::addCSV(Umum, story + "Dari mana ia berangkat?,1,Desa,Sawah,Hutan,Kota\n");
+    bridge::addCSV3(Asbun, "Apa semboyan negara kita?,BHINNEKA TUNGGAL IKA\n");
+    startLevel(player, 1);
+    walk(player, North);
+    player.tap("Siap");
+    shoot("round-long-question");
+    player.tap("Desa");
+    player.tap("Terimakasih");
+    walk(player, North);
+    player.tap("Siap");
+    player.type("BHINNEKA TUNG");
+    shoot("typed-long-answer");
+}
+
 TEST_P(Gallery, GatesTypedAnswersAndFailure) {
     writeLevel(player, 1, {"..F..", "..T..", "#C#V#", "..S.."}, {{'T', "num=3"}, {'C', "num=12"}});
     player.openMode("Petualangan");

@@ -1,5 +1,7 @@
 #include "frontend/ui/answer_field.h"
 
+#include <algorithm>
+
 #include "frontend/ui/basics.h"
 
 using namespace engine;
@@ -30,6 +32,12 @@ void AnswerField::show(const LetterSlots& slots) {
         if (slot.shown) letterRow->add(label({slot.shown}, 28, slot.isHelp ? helpColor : palette::leaf), {x, 0});
         letterRow->add(Sprite::create("input_strip.png"), {x, -20});
     }
+    if (slots.getSlots().empty()) return;
+
+    // A long answer shrinks to fit the box, rather than run under the check button and off the screen.
+    const float room = getBox().right() - 8 - letterRow->getPosition().x;
+    const float length = slotPitch * (static_cast<float>(slots.getSlots().back().column) + 0.5f);
+    letterRow->setScale(std::min(room / length, 1.0f));
 }
 
 }  // namespace ui
