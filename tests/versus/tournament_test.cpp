@@ -155,12 +155,32 @@ TEST_F(TournamentTest, OfTwoPerfectComputersOneMustGuessAtTheEnd) {
 TEST_F(TournamentTest, AMatchWithoutPlayableQuestionsIsADrawAndIsDueAgain) {
     bridge::addCSV(TurnamentPlayerPool, "");
     bridge::addCSV(TurnamentPool, "Kosong?,1\nHampa?,1\n");
+    save().setTurnamentPlayerQuestionID(7);
     openWithGimoInSlot(1);
     playMatch(player, true);
     EXPECT_TRUE(player.sees("Draw !!"));
     player.tap("OKE");
     EXPECT_EQ(save().getTurnamentMatchId(), 0);
     EXPECT_FALSE(player.sees("lost.png"));
+    EXPECT_EQ(save().getTurnamentPlayerQuestionID(), 7);
+}
+
+TEST_F(TournamentTest, ShortTablesGiveAShortMatchWithAsManyTurnsForBoth) {
+    openWithGimoInSlot(1);
+    // With one answer a question, nobody can miss.
+    for (const auto& [ownPool, sharedPool, score] : {std::tuple{"P,1,Ya\n", "Q,1,Ya\n", "40"},
+                                                     {"P,1,Ya\n", "", "20"},
+                                                     {"", "Q0,1,Ya\nQ1,1,Ya\nQ2,1,Ya\n", "20"},
+                                                     {"P0,1,Ya\nKosong?,1\nP2,1,Ya\n", "Q0,1,Ya\nQ1,1,Ya\n", "40"}}) {
+        SCOPED_TRACE(std::string(ownPool) + sharedPool);
+        bridge::addCSV(TurnamentPlayerPool, ownPool);
+        bridge::addCSV(TurnamentPool, sharedPool);
+        player.tap("Mulai");
+        for (int look = 0; look < 60 && !player.sees("OKE"); ++look)
+            mayAnswer(player) ? player.tap("Ya") : player.wait(0.5f);
+        EXPECT_EQ(player.findAll(score).size(), 2);
+        player.tap("OKE");
+    }
 }
 
 TEST_F(TournamentTest, ABrokenBracketIsNamedInTheLogAndThePlayerStaysOnTheModeSelection) {

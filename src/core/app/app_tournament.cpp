@@ -45,6 +45,9 @@ void App::showTurnamentVS(FriendId playerA, FriendId playerB) {
 Questions App::takeTurnamentPlayerQuestions() {
     GData* data = GData::getInstance();
     const int total = getTotalQuestions(TurnamentPlayerPool);
+    // The saved position is left alone, so that the player keeps their place for when the table is back.
+    if (total == 0) return {};
+
     int position = data->getTurnamentPlayerQuestionID() < total ? data->getTurnamentPlayerQuestionID() : 0;
     Questions questions;
     for (int i = 0; i < 3; ++i) {
