@@ -61,7 +61,7 @@ PICTURES = [
     Picture("images/ms_entry_bg.png", 44, 44, lambda: plate(rounded(0, 0, 44, 44, 19), GOLD, AMBER)),
     Picture("top_panel.png", 64, 56, top_bar),
     Picture("separator.png", 420, 4, lambda: dashes("M2 2H418", "#d9bd7f", 3, 10, 7.65)),
-    Picture("rect1.png", 70, 44, lambda: dark_plate(70, 44, 16, "#33241f")),
+    Picture("rect1.png", 70, 44, lambda: dark_plate(70, 44, 16, "#0d0706")),  # red shows on it even as it fades
     Picture("q_type.png", 39, 34, lambda: dark_plate(39, 34, 13, "#2c4a1a")),
     Picture("power_up_bg.png", 112, 104, card_slot),
 ]

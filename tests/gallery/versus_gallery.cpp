@@ -5,8 +5,14 @@ using namespace versus_moves;
 
 TEST_P(Gallery, Duels) {
     player.launch();
-    save().addTotalCoins(20);
     save().setDuelOpponent({1, 4, 6, 7, 9});
+    player.openMode("Duel");
+    player.tap("Welas");
+    shoot("duel-opponent-too-dear");
+    player.tap("close_btn.png");
+    player.tap("images/back_btn.png");
+
+    save().addTotalCoins(20);
     player.openMode("Duel");
     shoot("duel-choice");
     player.tap("Darmuji");
@@ -35,6 +41,9 @@ TEST_P(Gallery, Duels) {
     playDuel(player, true);
     player.wait(2);
     shoot("duel-won");
+    player.tap("images/share2.png");
+    shoot("duel-invitation");
+    player.tap("Nanti Aja");
     player.tap("OK");
     shoot("duel-round-won");
     player.tap("Putaran Selanjutnya");
