@@ -47,7 +47,7 @@ bool DesktopHost::callStatic(const std::string& method, const Argument& argument
         if (method == "setGoogleSignIn") return bridge::setGoogleSignIn2(*flag), true;
     } else if (const std::string* text = std::get_if<std::string>(&argument)) {
         if (method == "shareHumorImage")
-            return copyToClipboard(*text, "Gambarnya sudah disimpan.\nLokasinya sudah disalin ke papan klip."), true;
+            return copyToClipboard(*text, "Gambarnya sudah disimpan.\n\nLokasinya sudah disalin\nke papan klip."), true;
         return method == "trackEvent";
     } else {
         if (method == "playRewardedVideo") return playRewardedVideo(), true;
@@ -58,6 +58,8 @@ bool DesktopHost::callStatic(const std::string& method, const Argument& argument
 }
 
 void DesktopHost::setMinimised(bool value) {
+    // The game hears nothing in the background, and a reward that is still on its way belongs in the save.
+    if (value && !engine.isInBackground()) engine.frame(engine::Engine::Drawing::Skip);
     minimised = value;
     updateBackground();
 }

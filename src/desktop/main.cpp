@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <iostream>
 #include <thread>
 
@@ -34,6 +35,11 @@ std::unique_ptr<View> openWindow(const std::string& title, Size size, const GLCo
         error.report();
     }
     return window;
+}
+
+/// Closing the terminal would otherwise kill the game unsaved. Under `nohup` it plays on.
+void treatHangUpAsQuit() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 /// Closing the window, Ctrl-C and SIGTERM all arrive as `SDL_QUIT`.
@@ -80,10 +86,11 @@ void play(const Options& options) {
          .writableFolder = options.dataFolder,
          .createView = [size](const auto& title, const auto& attrs) { return openWindow(title, size, attrs); }});
     DesktopHost host(engine, options, [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    treatHangUpAsQuit();
     runUntilEnded(engine, host);
 
     // Every way out leads through the background step, which saves. After a failure that step does nothing.
-    engine.enterBackground();
+    host.setMinimised(true);
     if (const auto& failure = engine.getFailure()) throw FatalError(*failure);
 }
 

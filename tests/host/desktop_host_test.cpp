@@ -62,6 +62,16 @@ TEST_F(DesktopHostTest, AVideoRewardsOnceAfterFiveSecondsInTheBackground) {
     EXPECT_EQ(std::ranges::count_if(helpLetters(), [](char letter) { return letter != ' '; }), 1);
 }
 
+TEST_F(DesktopHostTest, LeavingTheMomentAVideoEndsStillSavesItsReward) {
+    openMode("Ruang Humor");
+    askForAHelpLetter();
+    player.waitUntil([] { return !engine::director().getCover(); });
+    host->setMinimised(true);
+
+    openMode("");
+    EXPECT_NE(helpLetters(), "");
+}
+
 TEST_F(DesktopHostTest, ACancelledOrUnavailableVideoRewardsNothing) {
     for (const bool noVideo : {false, true}) {
         openMode("Ruang Humor", {.noVideo = noVideo});

@@ -11,11 +11,12 @@ namespace {
 
 /// Left to itself, SDL would fall back on a driver that shows nothing.
 void chooseVideoDriver() {
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    if (const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER); asked && *asked) return;
     const bool hasX11 = SDL_getenv("DISPLAY");
     const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY");
     if (!hasX11 && !hasWayland) throw FatalError("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
+    const char* drivers = !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
 void startVideo() {
