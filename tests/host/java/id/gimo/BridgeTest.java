@@ -81,6 +81,12 @@ public final class BridgeTest {
         tap(270, 150);
         expectRefusal(() -> GameSurface.frame(10, false), "integrity");
         GameSurface.end();
+
+        // A third, whose failure carries text beyond the Basic Multilingual Plane back to Java.
+        Path catalogue = Files.writeString(data.resolve("soundmap.csv"), "tick,tick.ogg,nanti 😀");
+        expectRefusal(() -> GameSurface.start(data.toString(), data.toString(), 540, 960), "nanti 😀");
+        GameSurface.end();
+        Files.delete(catalogue);
         Files.delete(data);
         System.err.println("the bridge holds");
     }
