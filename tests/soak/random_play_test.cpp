@@ -18,19 +18,46 @@ using namespace engine;
 
 namespace {
 
-const std::set<std::string> scenesAndPanels{
-    "SplashScreen", "Intro", "SettingScreen", "CreditScreen", "ExitScreen", "ModeSelect",
-    "LevelMap", "Shop", "Shop::VideoDialog", "Dialog", "HelpScreen", "HelpScreen::ItemView",
-    "Level", "QuestionStart", "QuestionScreen", "QuestionScreenEssay", "QuestionScreenEssayDialog", "PowerUpAnimation",
-    "GenericDialog", "PauseScreen", "LevelCompleted", "LevelFailed", "Share", "ShareScreen",
-    "Duel", "DuelOpponentDetail", "DuelScreen", "DuelScreen::Question", "DuelScreen::DuelScreenResult",
-    "Turnament", "TurnamentVS", "RuangHumor", "VideoHelp"};
+const std::set<std::string> scenesAndPanels{"SplashScreen",
+                                            "Intro",
+                                            "SettingScreen",
+                                            "CreditScreen",
+                                            "ExitScreen",
+                                            "ModeSelect",
+                                            "LevelMap",
+                                            "Shop",
+                                            "Shop::VideoDialog",
+                                            "Dialog",
+                                            "HelpScreen",
+                                            "HelpScreen::ItemView",
+                                            "Level",
+                                            "QuestionStart",
+                                            "QuestionScreen",
+                                            "QuestionScreenEssay",
+                                            "QuestionScreenEssayDialog",
+                                            "PowerUpAnimation",
+                                            "GenericDialog",
+                                            "PauseScreen",
+                                            "LevelCompleted",
+                                            "LevelFailed",
+                                            "Share",
+                                            "ShareScreen",
+                                            "Duel",
+                                            "DuelOpponentDetail",
+                                            "DuelScreen",
+                                            "DuelScreen::Question",
+                                            "DuelScreen::DuelScreenResult",
+                                            "Turnament",
+                                            "TurnamentVS",
+                                            "RuangHumor",
+                                            "VideoHelp"};
 
 /// What leads out of a screen. The monkey is slow to touch these, or it would never get deep into anything.
 const std::set<std::string> waysOut{"images/back_btn.png", "Keluar", "Nyerah"};
 
 std::string className(std::type_index type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     return name.get();
 }
 
@@ -40,7 +67,8 @@ public:
     Monkey(GamePlayer& player, unsigned seed) : player(player), dice(seed) {
         player.options.seed = seed;
         // Beside the shipped levels, a small one that packs in everything, to meet it all often.
-        adventure_moves::writeLevel(player, 5, {"..F..", "..x..", "o.#.4", "T###M", "..#..", "1#E#C", "V.#.2", "#.o..", "3.S.."},
+        adventure_moves::writeLevel(player, 5,
+                                    {"..F..", "..x..", "o.#.4", "T###M", "..#..", "1#E#C", "V.#.2", "#.o..", "3.S.."},
                                     {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
         player.launch();
         GData::getInstance()->setLevelProgress(5);
@@ -66,9 +94,11 @@ public:
     /// Gets to the mode selection with the plainest of means, or throws.
     void findTheWayOut() {
         for (int tries = 0; !player.findNode<ModeSelect>(); ++tries) {
-            if (tries > 400) throw std::runtime_error("There is no way out of: " + testing::PrintToString(player.texts()));
-            if (player.sees("Rate") || !tapFirstOf({"Keluar", "Terimakasih", "Batal", "Nggak mau", "Nanti Aja", "OK", "close_btn.png", "OKE",
-                                                    "Nyerah", "answer_button.png", "Terima", "images/start_btn.png"})) {
+            if (tries > 400)
+                throw std::runtime_error("There is no way out of: " + testing::PrintToString(player.texts()));
+            if (player.sees("Rate") ||
+                !tapFirstOf({"Keluar", "Terimakasih", "Batal", "Nggak mau", "Nanti Aja", "OK", "close_btn.png", "OKE",
+                             "Nyerah", "answer_button.png", "Terima", "images/start_btn.png"})) {
                 player.pressKey(KeyCode::Back);
             }
             player.wait(0.5f);
@@ -89,7 +119,8 @@ private:
 
     bool tapFirstOf(std::initializer_list<const char*> candidates) {
         for (const char* candidate : candidates) {
-            if (const auto found = player.findAll(candidate); !found.empty()) return player.tap(*found[below(found.size())]), true;
+            if (const auto found = player.findAll(candidate); !found.empty())
+                return player.tap(*found[below(found.size())]), true;
         }
         return false;
     }
@@ -176,8 +207,12 @@ private:
 
     /// The shop stands beside level 5.
     void visitTheMap() {
-        player.swipe({4, 480}, {0, 5000});
-        player.step();
+        const Node* shop = nullptr;
+        director().getRunningScene()->forEach([&](Node& node) {
+            const auto* button = dynamic_cast<const Button*>(&node);
+            if (button && button->getNormalFrame().name == "images/shop_icon.png") shop = button;
+        });
+        adventure_moves::scrollTo(player, *shop);
         if (below(4) > 0 || !tapFirstOf({"images/shop_icon.png"})) tapFirstOf({"5"});
     }
 
@@ -200,7 +235,8 @@ void checkTheRules(const GamePlayer& player) {
     if (!level) return;
     const Vec2 at = adventure_moves::heroCell(player);
     for (const Vec2& cell : {Vec2{std::floor(at.x), std::floor(at.y)}, Vec2{std::ceil(at.x), std::ceil(at.y)}}) {
-        if (!level->getMaze().isPath2(static_cast<int>(cell.x), static_cast<int>(cell.y))) throw std::runtime_error("The hero is off the path");
+        if (!level->getMaze().isPath2(static_cast<int>(cell.x), static_cast<int>(cell.y)))
+            throw std::runtime_error("The hero is off the path");
     }
 }
 

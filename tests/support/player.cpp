@@ -117,7 +117,7 @@ void Player::writeAsset(const std::string& name, const Image& image) const {
 
 void Player::step(int frames) {
     for (int i = 0; i < frames; ++i, ++frameCount) {
-        runningEngine->frame(Engine::Drawing::Skip);
+        runFrame(*runningEngine);
         if (const auto& failure = runningEngine->getFailure()) throw std::runtime_error("The game failed: " + *failure);
     }
 }

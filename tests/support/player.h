@@ -43,6 +43,10 @@ public:
     void writeAsset(const std::string& name, const engine::Image& image) const;
 
     // Time.
+    /// What one step does. A benchmark draws and times it.
+    std::function<void(engine::Engine&)> runFrame = [](engine::Engine& running) {
+        running.frame(engine::Engine::Drawing::Skip);
+    };
     void step(int frames = 1);
     void wait(float seconds);
     /// Steps until the condition holds; throws when it has not after `limit` seconds.
