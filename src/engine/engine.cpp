@@ -95,6 +95,7 @@ void Engine::frame(Drawing drawing) {
         if (drawing == Drawing::Draw && (director.isAnimating() || director.getCover())) {
             director.draw();
             director.getView()->present();
+            services->pictures.warmUpNext();
         }
         releaseDetachedNodes();
         services->store.commit();

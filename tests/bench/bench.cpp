@@ -197,6 +197,8 @@ TEST_F(Bench, LargeLevel) {
 }
 
 TEST_F(Bench, Growth) {
+    // Hours are played in seconds here, and real sounds would pile up while they last.
+    player.options.audio = Audio::Output::Silent;
     drawOneFrameIn(200);
     auto inUseAfter = [&, round = 0](int rounds) mutable {
         for (; round < rounds; ++round) playEveryMode(std::array{2, 11, 21}[round % 3]);

@@ -67,9 +67,10 @@ public:
     Monkey(GamePlayer& player, unsigned seed) : player(player), dice(seed) {
         player.options.seed = seed;
         // Beside the shipped levels, a small one that packs in everything, to meet it all often.
-        adventure_moves::writeLevel(player, 5,
-                                    {"..F..", "..x..", "o.#.4", "T###M", "..#..", "1#E#C", "V.#.2", "#.o..", "3.S.."},
-                                    {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
+        adventure_moves::writeLevel(
+            player, 5,
+            {"...F...", "...x...", "...#...", "4T###M2", "...#...", "1C###E#", "...o...", "3V###To", "...S..."},
+            {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
         player.launch();
         GData::getInstance()->setLevelProgress(5);
     }
@@ -103,6 +104,17 @@ public:
             }
             player.wait(0.5f);
         }
+    }
+
+    /// From the mode selection into the next part of the game, so that each gets its share.
+    void startAnEpisode() {
+        static constexpr std::array doors{"Petualangan", "Duel",        "Petualangan", "Turnamen",
+                                          "Petualangan", "Ruang Humor", "Petualangan", "images/back_btn.png"};
+        // Poor one time, rich the next.
+        GData::getInstance()->addTotalCoins(below(2) * 40 - player.coins());
+        bridge::setVideoLoaded(true);
+        player.tap(doors[episodes++ % doors.size()]);
+        knowsAnswers = below(2);
     }
 
     std::set<std::string> reached() const {
@@ -185,9 +197,8 @@ private:
         player.getEngine().enterForeground();
     }
 
-    /// Knows every answer in one stretch of play, and none in the next.
+    /// Knows every answer in some episodes, and none in the others.
     void playSensibly() {
-        if (below(60) == 0) knowsAnswers = !knowsAnswers;
         const Question question = player.shownQuestion();
         if (question && knowsAnswers && player.sees("input_btn.png")) {
             player.tap("CLR");
@@ -196,11 +207,14 @@ private:
         } else if (question && player.sees("answer_button.png")) {
             const int index = knowsAnswers ? question->correct : (question->correct + 1) % question->numAnswers;
             tapFirstOf({question->answers[index].c_str()});
+        } else if (player.sees("images/start_btn.png")) {
+            player.pressKey(KeyCode::Back);
         } else if (player.findNode<LevelCompleted>()) {
             player.wait(1);
         } else if (player.findNode<LevelMap>() && !player.sees("Bantuan")) {
             visitTheMap();
-        } else if (!tapFirstOf({"Siap", "Terimakasih", "Nyerah", "Tanding", "Mulai", "Lanjut", "Petualangan"})) {
+        } else if (!tapFirstOf({"Siap", "Terimakasih", "video_btn2.png", "Nyerah", "Tanding", "Mulai", "Lanjut",
+                                "Petualangan"})) {
             stroll();
         }
     }
@@ -213,7 +227,8 @@ private:
             if (button && button->getNormalFrame().name == "images/shop_icon.png") shop = button;
         });
         adventure_moves::scrollTo(player, *shop);
-        if (below(4) > 0 || !tapFirstOf({"images/shop_icon.png"})) tapFirstOf({"5"});
+        player.wait(1);
+        if (below(3) > 0 || !tapFirstOf({"images/shop_icon.png"})) tapFirstOf({"5"});
     }
 
     void stroll() {
@@ -227,6 +242,7 @@ private:
     std::mt19937 dice;
     std::set<std::type_index> seen;
     bool knowsAnswers = true;
+    std::size_t episodes = 0;
 };
 
 void checkTheRules(const GamePlayer& player) {
@@ -243,15 +259,16 @@ void checkTheRules(const GamePlayer& player) {
 class RandomPlay : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomPlay, BreaksNothingAndGetsEverywhere) {
-    const int inputs = soakSize(12'000, 125'000);
+    const int inputs = soakSize(20'000, 125'000);
     // First, since a sanitizer's report ends the process.
     std::cout << "Seed " << GetParam() << "; running this one test again replays it." << std::endl;
     Monkey monkey(player, GetParam());
     for (int input = 1; input <= inputs && !HasFailure(); ++input) {
         monkey.act();
         checkTheRules(player);
-        if (input % 800 == 0) {
+        if (input % 300 == 0) {
             monkey.findTheWayOut();
+            monkey.startAnEpisode();
             player.sounds.clear(), player.logLines.clear(), player.hostCalls.clear(), player.events.clear();
         }
     }

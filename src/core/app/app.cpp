@@ -20,11 +20,16 @@ App::App() : BaseAppDelegate("Gimo", 540, 960) {
 }
 
 bool App::applicationDidFinishLaunching() {
+    engine::pictures().decodeAhead("level.png");
     BaseAppDelegate::applicationDidFinishLaunching();
     MediaMap::create("sounds", "musics", "soundmap.csv");
     engine::pictures().addSheet("level.plist");
     MediaMap::getInstance()->setMusicMuted(!GData::getInstance()->isMusicOn());
     MediaMap::getInstance()->setSoundMuted(!GData::getInstance()->isSoundOn());
+    // The splash's first second is black: time enough for the large pictures, the largest first.
+    engine::pictures().warmUp({"tiled/level-map.png", "level.png", "tiled/village.png", "tiled/ricefield.png",
+                               "tiled/forest.png", "tiled/scenery.png", "images/intro_bg.jpg", "images/title.png",
+                               "images/adv.png", "images/vs.png", "images/humor.png", "images/turnament.png"});
     showSplash();
     return true;
 }

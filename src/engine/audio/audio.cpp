@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_file.h"
@@ -49,9 +50,15 @@ struct Audio::State {
 
     /// Gives the sound's duration. Throws `AssetError`.
     double load(const std::string& path) {
+        if (std::exchange(wantsSoundCard, false)) open(Mixer::openSoundCard());
         if (const auto known = durations.find(path); known != durations.end()) return known->second;
         const double duration = mixer ? mixer->load(path) : SoundFile(path).getDuration();
         return durations[path] = duration;
+    }
+
+    void open(std::unique_ptr<Mixer> opened) {
+        mixer = std::move(opened);
+        if (!mixer) log::warning(tag, "no sound device; the game runs silent");
     }
 
     bool runs(const Playing& playing) const { return !suspended && !playing.play.paused; }
@@ -71,6 +78,8 @@ struct Audio::State {
 
     /// Null when silent.
     std::unique_ptr<Mixer> mixer;
+    /// It is opened for the first sound, so that the first frame does not wait for it.
+    bool wantsSoundCard = false;
     bool loopback = false;
     std::map<std::string, double> durations;
     std::map<int, Playing> plays;
@@ -80,10 +89,9 @@ struct Audio::State {
 };
 
 Audio::Audio(Output output) : state(std::make_unique<State>()) {
-    if (output == Output::Silent) return;
-    state->mixer = output == Output::Device ? Mixer::openSoundCard() : Mixer::openLoopback(loopbackRate);
-    state->loopback = state->mixer && output == Output::Loopback;
-    if (!state->mixer) log::warning(tag, "no sound device; the game runs silent");
+    state->wantsSoundCard = output == Output::Device;
+    if (output == Output::Loopback) state->open(Mixer::openLoopback(loopbackRate));
+    state->loopback = state->mixer != nullptr;
 }
 
 Audio::~Audio() = default;

@@ -37,18 +37,20 @@ std::string encodePng(const Image& image) {
 }  // namespace
 
 Image Image::load(const std::string& name) {
+    // Once, since the decoders' own lazy start is not safe on two threads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::string bytes = files().read(name);
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (!decoded) throw AssetError(name, std::string("not a picture: ") + IMG_GetError());
     if (decoded->w > largestSide || decoded->h > largestSide) throw AssetError(name, "the picture is too large");
 
-    Image image{decoded->w, decoded->h};
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height, {0, 0, 0, 0});
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, wrap(image).get(), nullptr) != 0)
-        throw AssetError(name, SDL_GetError());
-    return image;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!decoded) throw AssetError(name, SDL_GetError());
+
+    // Rows of four-byte pixels have no padding.
+    const auto* first = static_cast<const Color*>(decoded->pixels);
+    return {decoded->w, decoded->h, {first, first + static_cast<std::size_t>(decoded->w) * decoded->h}};
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

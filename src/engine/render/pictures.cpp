@@ -67,6 +67,10 @@ private:
     const ValueMap& values;
 };
 
+std::shared_ptr<Texture> decode(const std::string& file) {
+    return std::make_shared<Texture>(Image::load(file));
+}
+
 std::shared_ptr<Texture> placeholder() {
     constexpr int side = 32;
     return std::make_shared<Texture>(Image{side, side, std::vector<Color>(side * side, {255, 0, 255, 255})});
@@ -107,7 +111,22 @@ const SpriteFrame& Pictures::get(const std::string& name) {
 
 std::shared_ptr<Texture> Pictures::getTexture(const std::string& file) {
     if (const auto found = textures.find(file); found != textures.end()) return found->second;
-    return textures.emplace(file, std::make_shared<Texture>(Image::load(file))).first->second;
+    auto started = decoding.extract(file);
+    return textures.emplace(file, started ? started.mapped().get() : decode(file)).first->second;
+}
+
+void Pictures::decodeAhead(const std::string& file) {
+    decoding.emplace(file, std::async(std::launch::async, decode, file));
+}
+
+void Pictures::warmUpNext() {
+    if (toWarmUp.empty()) return;
+    try {
+        getTexture(toWarmUp.front())->bind();
+    } catch (const AssetError&) {
+        // Reported when a scene asks for it, where the error can be dealt with.
+    }
+    toWarmUp.pop_front();
 }
 
 }  // namespace engine

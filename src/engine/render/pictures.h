@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite_frame.h"
 
@@ -21,7 +24,17 @@ public:
     /// Throws `AssetError`.
     std::shared_ptr<Texture> getTexture(const std::string& file);
 
+    /// Starts decoding, on another thread, a file that is needed in a moment.
+    void decodeAhead(const std::string& file);
+    /// Has these files loaded and handed to the GL, one after each drawn frame, so that no scene waits for them. A
+    /// file that fails is left to whoever needs it.
+    void warmUp(const std::vector<std::string>& names) { toWarmUp.insert(toWarmUp.end(), names.begin(), names.end()); }
+    /// The engine calls it after a drawn frame, with the GL context current.
+    void warmUpNext();
+
 private:
+    std::map<std::string, std::future<std::shared_ptr<Texture>>> decoding;
+    std::deque<std::string> toWarmUp;
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::map<std::string, SpriteFrame> frames;
 };
