@@ -200,10 +200,8 @@ private:
     /// Knows every answer in some episodes, and none in the others.
     void playSensibly() {
         const Question question = player.shownQuestion();
-        if (question && knowsAnswers && player.sees("input_btn.png")) {
-            player.tap("CLR");
-            player.type(question->answer);
-            player.tap("input_btn.png");
+        if (question && player.sees("input_btn.png")) {
+            askForALetterOrType(question->answer);
         } else if (question && player.sees("answer_button.png")) {
             const int index = knowsAnswers ? question->correct : (question->correct + 1) % question->numAnswers;
             tapFirstOf({question->answers[index].c_str()});
@@ -217,6 +215,16 @@ private:
                                 "Petualangan"})) {
             stroll();
         }
+    }
+
+    /// The time can run out between two keys, and the keyboard go with it.
+    void askForALetterOrType(const std::string& answer) {
+        if (below(2) == 0 && tapFirstOf({"video_btn2.png", "letter_help_btn.png"})) return;
+        tapFirstOf({"CLR"});
+        for (const char letter : knowsAnswers ? answer : "X") {
+            if (player.sees("input_btn.png")) player.type({letter});
+        }
+        tapFirstOf({"input_btn.png"});
     }
 
     /// The shop stands beside level 5.

@@ -12,6 +12,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+// GCC 12's runtime guesses the size of a loaded driver's thread-local block from its address. Now and then it guesses
+// wrong, and the leak check at exit crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
