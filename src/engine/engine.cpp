@@ -119,6 +119,14 @@ void Engine::enterForeground() {
     });
 }
 
+void Engine::finish() {
+    enterForeground();
+    guarded([] {
+        for (const auto& work : takePosted()) work();
+    });
+    enterBackground();
+}
+
 bool Engine::hasEnded() const {
     return failure || services->director.hasEnded();
 }

@@ -45,6 +45,8 @@ public:
     /// Both do nothing when the application is there already.
     void enterBackground();
     void enterForeground();
+    /// The last call, from either state: the work that is still posted runs, and the application saves once more.
+    void finish();
     bool isInBackground() const { return inBackground; }
 
     /// True once the application has asked to end, or has failed.

@@ -29,6 +29,7 @@ RuangHumor::RuangHumor() {
     constexpr float bottom = keyboardTop + 145;
     balloon = add(ui::balloon({getWidth() - 60, getHeight() - 60 - bottom}), {getWidth() / 2, bottom}, anchor::bottom);
     answerField = add(std::make_shared<ui::AnswerField>(balloon->getBoundingBox(), [this] { checkInput(); }));
+    sparks = add(std::make_shared<Node>());
     writing = add(std::make_shared<Node>());
     friendPicture = add(Sprite::create(cast::bust(friendId)), {30, keyboardTop}, anchor::bottomLeft);
 

@@ -75,6 +75,8 @@ private:
 
     VKeyboard2* keyboard;
     engine::Node* balloon;
+    /// Holds the fireworks, behind the writing.
+    engine::Node* sparks;
     /// Holds the labels that belong to one riddle: its title, its text and, once it is solved, its answer.
     engine::Node* writing;
     ui::AnswerField* answerField;

@@ -38,7 +38,7 @@ void RuangHumor::onAnswer(const std::string& typed) {
         ui::playSound("answ_wrong");
         return;
     }
-    add(ui::fireworks(), {getWidth() / 2, getHeight() - 70});
+    sparks->add(ui::fireworks(), {getWidth() / 2, getHeight() - 70});
     showAnswer();
 
     GData* data = GData::getInstance();

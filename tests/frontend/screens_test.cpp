@@ -79,6 +79,16 @@ TEST_F(ScreensTest, TheTitleShowsTheTagLineAndPaysABonusOnce) {
     EXPECT_EQ(player.coins(), 25);
 }
 
+TEST_F(ScreensTest, ABonusThatIsTakenBackAtTheLastMomentCostsNothing) {
+    player.launch();
+    bridge::setNotificationCoins(25);
+    player.goToTitle();
+    bridge::setNotificationCoins(-5);
+    player.wait(1);
+    EXPECT_EQ(player.coins(), 0);
+    EXPECT_FALSE(player.sees("images/bonus.png"));
+}
+
 TEST_F(ScreensTest, ABonusWaitsForTheNextTitleWhenThePlayerHurriesOn) {
     player.launch();
     bridge::setNotificationCoins(25);

@@ -89,7 +89,7 @@ public:
             }
         }
         if (player.getEngine().hasEnded() || below(5000) == 0) player.restart();
-        director().getRunningScene()->forEach([this](Node& node) { seen.insert(typeid(node)); });
+        director().getRunningScene()->forEach([this](Node& node) { notice(typeid(node)); });
     }
 
     /// Gets to the mode selection with the plainest of means, or throws.
@@ -117,15 +117,15 @@ public:
         knowsAnswers = below(2);
     }
 
-    std::set<std::string> reached() const {
-        std::set<std::string> names;
-        for (const auto& type : seen) {
-            if (scenesAndPanels.contains(className(type))) names.insert(className(type));
-        }
-        return names;
-    }
+    const std::set<std::string>& reached() const { return screensSeen; }
+    bool hasMoreToSee() const { return screensSeen.size() < scenesAndPanels.size(); }
 
 private:
+    void notice(std::type_index type) {
+        if (typesSeen.insert(type).second && scenesAndPanels.contains(className(type)))
+            screensSeen.insert(className(type));
+    }
+
     int below(std::size_t limit) { return static_cast<int>(dice() % limit); }
     Vec2 anywhere() { return {below(540), below(960)}; }
 
@@ -199,6 +199,8 @@ private:
 
     /// Knows every answer in some episodes, and none in the others.
     void playSensibly() {
+        // Clicks that still wait their turn could take the screen away in the middle of a move.
+        player.step(4);
         const Question question = player.shownQuestion();
         if (question && player.sees("input_btn.png")) {
             askForALetterOrType(question->answer);
@@ -248,13 +250,15 @@ private:
 
     GamePlayer& player;
     std::mt19937 dice;
-    std::set<std::type_index> seen;
+    std::set<std::type_index> typesSeen;
+    std::set<std::string> screensSeen;
     bool knowsAnswers = true;
     std::size_t episodes = 0;
 };
 
 void checkTheRules(const GamePlayer& player) {
-    if (player.coins() < 0) throw std::runtime_error("The balance is negative");
+    if (player.coins() < 0)
+        throw std::runtime_error("The balance is negative in " + testing::PrintToString(player.texts()));
     const auto* level = dynamic_cast<const Level*>(director().getRunningScene());
     if (!level) return;
     const Vec2 at = adventure_moves::heroCell(player);
@@ -267,14 +271,16 @@ void checkTheRules(const GamePlayer& player) {
 class RandomPlay : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomPlay, BreaksNothingAndGetsEverywhere) {
-    const int inputs = soakSize(20'000, 125'000);
+    // Luck decides when the rarest panel turns up, so the short form plays on until it has.
+    const int fewest = soakSize(10'000, 125'000), most = 125'000;
     // First, since a sanitizer's report ends the process.
     std::cout << "Seed " << GetParam() << "; running this one test again replays it." << std::endl;
     Monkey monkey(player, GetParam());
-    for (int input = 1; input <= inputs && !HasFailure(); ++input) {
+    int inputs = 0;
+    while (!HasFailure() && inputs < most && (inputs < fewest || monkey.hasMoreToSee())) {
         monkey.act();
         checkTheRules(player);
-        if (input % 300 == 0) {
+        if (++inputs % 300 == 0) {
             monkey.findTheWayOut();
             monkey.startAnEpisode();
             player.sounds.clear(), player.logLines.clear(), player.hostCalls.clear(), player.events.clear();

@@ -122,6 +122,7 @@ void Level::levelFailed() {
 void Level::revive() {
     playState = PlayState::Playing;
     liveCount->reset();
+    // At once: a reward comes from the host, and a click in this frame must not find the panel.
     removeOverlayChild(std::exchange(failedPanel, nullptr));
     MediaMap::getInstance()->stopMusic("level_failed");
     ui::playSound("revive");

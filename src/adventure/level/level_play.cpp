@@ -60,7 +60,7 @@ void Level::onRoundReport(int code) {
     switch (code) {
     case QuestionScreen::PassShown:
     case QuestionScreen::FailShown:
-        // After the jingle, unless another panel has been opened by then.
+        // After the jingle. Confirming the result sooner has resumed it already.
         delayer.addDelay(3, [this, shown = questionScreen->weak_from_this()] {
             if (!shown.expired()) resumeMusic();
         });
@@ -161,7 +161,7 @@ void Level::openVideoGate() {
     gate->getNode()->setVisible(false);
     maze.removeBlocks(*gate);
     findHerosTurnsAgain();
-    if (currentTurn && !paused) {
+    if (currentTurn && !questionStart && !questionScreen && !coinGateDialog) {
         clearArrows();
         showArrows(*currentTurn, true);
     }

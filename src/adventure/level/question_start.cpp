@@ -24,7 +24,8 @@ QuestionStart::QuestionStart(const Examiner* examiner, float width, float height
 
     const QuestionType type = examiner->getQuestionType();
     const float top = balloon.top() - 70;
-    add(ui::label(type == MitosFakta ? "Mitos Fakta" : subjectName(type), 36), {70, top}, anchor::bottomLeft);
+    const std::string heading = type == MitosFakta ? "Mitos Fakta" : type == Campuran ? "" : subjectName(type);
+    add(ui::label(heading, 36), {70, top}, anchor::bottomLeft);
     add(ui::label("Jumlah Soal : " + Util::to_string(examiner->getNumQuestion()), 30), {70, top - 90},
         anchor::bottomLeft);
     add(ui::label(passMark(*examiner), 30), {70, top - 125}, anchor::bottomLeft);

@@ -27,7 +27,6 @@ public:
     void setThreshold(float share) { threshold = share; }
 
     void setResult(bool passed) { failedRounds += passed ? 0 : 1; }
-    int getFailedRounds() const { return failedRounds; }
 
 private:
     engine::Node* sprite;

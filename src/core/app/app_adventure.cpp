@@ -111,6 +111,11 @@ void App::onShop(int code, int) {
         returnTo(&App::showMap);
         break;
     case Shop::VideoWanted: call(HostCall::PlayRewardedVideo, 0); break;
-    case Shop::Rewarded: showShop(shop->getId()); break;
+    case Shop::Rewarded: {
+        const int id = shop->getId();
+        hideShop();
+        showShop(id);
+        break;
+    }
     }
 }

@@ -61,7 +61,8 @@ Questions App::takeTurnamentPlayerQuestions() {
     return questions;
 }
 
-void App::onTurnamentVS(int, int) {
+void App::onTurnamentVS(int code, int) {
+    if (code != TurnamentVS::Finished) return;
     saveData();
     call(HostCall::ShowInterstitial, 0);
     turnamentVS = nullptr;

@@ -151,7 +151,7 @@ void enterForeground() {
 }
 
 void end() {
-    enterBackground();
+    running().finish();
     runningEngine.reset();
     app = nullptr;
 }

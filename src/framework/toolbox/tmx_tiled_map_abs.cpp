@@ -1,5 +1,6 @@
 #include "framework/toolbox/tmx_tiled_map_abs.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/platform/errors.h"
@@ -54,14 +55,16 @@ void TMXTiledMapABS::parseXMLFile(const std::string& fileName) {
 
 void TMXTiledMapABS::startElement(void* /*context*/, const char* element, const char** attributes) {
     const ValueMap values = gather(attributes);
+    const auto number = [&](const char* key) { return std::atoi(values[key].asString().c_str()); };
     if (element == layerElement) {
         inImageLayer = true;
-        imageLayers.push_back({.offsetX = values["offsetx"].asInt(), .offsetY = values["offsety"].asInt()});
+        imageLayers.push_back({.offsetX = number("offsetx"), .offsetY = number("offsety")});
     } else if (element == imageElement && inImageLayer) {
         auto& layer = imageLayers.back();
-        layer.source = Files::beside(getFile(), values["source"].asString());
-        layer.width = values["width"].asInt();
-        layer.height = values["height"].asInt();
+        const std::string source = values["source"].asString();
+        layer.source = source.empty() ? source : Files::beside(getFile(), source);
+        layer.width = number("width");
+        layer.height = number("height");
     }
 }
 

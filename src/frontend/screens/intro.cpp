@@ -45,6 +45,8 @@ void Intro::addSideButton(const std::string& picture, const std::string& caption
 
 void Intro::popupReward() {
     const int amount = std::exchange(Settings::notificationRewards, 0);
+    // The host may have taken the bonus back since the title opened.
+    if (amount <= 0) return;
     GData::getInstance()->addTotalCoins(amount);
 
     Sprite* popup = add(Sprite::create("images/bonus.png"), {getWidth() / 2, getHeight() - 270});

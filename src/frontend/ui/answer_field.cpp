@@ -21,7 +21,7 @@ std::shared_ptr<NineSlice> AnswerField::createBox(float balloonWidth) {
 AnswerField::AnswerField(const Rect& balloon, Click onCheck) {
     box = add(createBox(balloon.width), {balloon.left() + 24, balloon.bottom() + 50}, anchor::bottomLeft);
     const float y = getBox().center().y;
-    checkButton = add(button("input_btn.png", std::move(onCheck)), {balloon.right() - 18, y}, anchor::right);
+    add(button("input_btn.png", std::move(onCheck)), {balloon.right() - 18, y}, anchor::right);
     letterRow = add(std::make_shared<Node>(), {getBox().left() + 24, y});
 }
 

@@ -19,11 +19,9 @@ public:
     void show(const LetterSlots& slots);
 
     engine::Rect getBox() const { return box->getBoundingBox(); }
-    engine::Button* getCheckButton() const { return checkButton; }
 
 private:
     engine::NineSlice* box;
-    engine::Button* checkButton;
     engine::Node* letterRow;
 };
 

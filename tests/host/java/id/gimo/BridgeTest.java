@@ -56,6 +56,11 @@ public final class BridgeTest {
         tap(270, 150);
         expectAfter(40, "uploadScoreAdv 0", "uploadScoreTurnament 0");
 
+        GameSurface.backKey();
+        expectAfter(10);
+        tap(270, 150);
+        expectAfter(40, "uploadScoreAdv 0", "uploadScoreTurnament 0");
+
         tap(270, 412);
         tap(506, 934);
         expectAfter(10, "trackEvent humor_soal_no_1", "showLeaderboardHumor 0");
@@ -64,9 +69,10 @@ public final class BridgeTest {
         expectAfter(10, "playRewardedVideo");
         GameSurface.pause();
         GameSurface.resume();
-        AppActivity.onRewarded();
-        GameSurface.backKey();
         expectAfter(10);
+        // The reward is saved even if the game never runs again.
+        GameSurface.pause();
+        AppActivity.onRewarded();
         GameSurface.end();
 
         Path save = data.resolve("settings.json");
