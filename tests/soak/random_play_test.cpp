@@ -67,10 +67,10 @@ public:
     Monkey(GamePlayer& player, unsigned seed) : player(player), dice(seed) {
         player.options.seed = seed;
         // Beside the shipped levels, a small one that packs in everything, to meet it all often.
-        adventure_moves::writeLevel(
-            player, 5,
-            {"...F...", "...x...", "...#...", "4T###M2", "...#...", "1C###E#", "...o...", "3V###To", "...S..."},
-            {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
+        adventure_moves::writeLevel(player, 5,
+                                    {"...F...", "...#...", "ox##...", "...#...", "4T###M2", "...#...", "1C###E#",
+                                     "...o...", "3V###To", "...S..."},
+                                    {{'E', "block_id=1 num=2"}, {'C', "num=3"}});
         player.launch();
         GData::getInstance()->setLevelProgress(5);
     }
