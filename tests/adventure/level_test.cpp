@@ -63,7 +63,8 @@ TEST_F(LevelTest, OnlyABetterScoreChangesTheTotalOfAReplayedLevel) {
     save().setAdvScore(1, 150);
     save().setAdvScore(2, 40);
     save().setAdvTotalScore(190);
-    for (const auto& [rows, total] : {std::pair<std::vector<std::string>, int>{{"F", "E", "S"}, 190}, {{"F", "E", "E", "S"}, 240}}) {
+    for (const auto& [rows, total] :
+         {std::pair<std::vector<std::string>, int>{{"F", "E", "S"}, 190}, {{"F", "E", "E", "S"}, 240}}) {
         play(rows);
         solveLevel(player);
         EXPECT_EQ(player.hostCalls.back(), "uploadScoreAdv " + std::to_string(total));

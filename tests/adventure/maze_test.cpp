@@ -63,7 +63,8 @@ TEST_F(MazeTest, HeWalksFourPixelsAFrameAndTurnsRoundButNotAsideInACorridor) {
 
 TEST_F(MazeTest, ASwipeIsMoreThanTenPointsAndStartsClearOfTheTopAndBottom) {
     play({"F", "#", "S"});
-    for (const auto& [y, length, moves] : {std::tuple{480, 10, false}, {95, 50, false}, {865, 50, false}, {97, 11, true}}) {
+    for (const auto& [y, length, moves] :
+         {std::tuple{480, 10, false}, {95, 50, false}, {865, 50, false}, {97, 11, true}}) {
         player.swipe({270, y}, {0, length});
         EXPECT_EQ(level(player).getHero().isMoving(), moves) << y << " " << length;
     }
@@ -115,14 +116,16 @@ TEST_F(MazeTest, NoInputTakesTheHeroOffThePathOrPastWhatIsClosed) {
         if (!level(player).getHero().isMoving() && player.sees("question_screen_bg.png")) {
             // The key comes in the very frame in which he is turned back.
             player.press(player.find(player.sees("Batal") ? "Batal" : "OK").getWorldBoundingBox().center());
-            director().getInput().touchUp(player.find(player.sees("Batal") ? "Batal" : "OK").getWorldBoundingBox().center());
+            director().getInput().touchUp(
+                player.find(player.sees("Batal") ? "Batal" : "OK").getWorldBoundingBox().center());
         }
         // A drag and a key can both arrive between two steps.
         if (dice() % 4 == 0) {
             director().getInput().touchDown({270, 700});
             director().getInput().touchMove(Vec2{270, 700} + stepOf(allDirections[dice() % 4]) * 20.0f);
         }
-        if (dice() % 6 == 0) director().getInput().keyDown(std::array{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}[dice() % 4]);
+        if (dice() % 6 == 0)
+            director().getInput().keyDown(std::array{KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}[dice() % 4]);
         player.step();
 
         const Vec2 at = heroCell();
@@ -147,9 +150,19 @@ TEST_F(MazeTest, AReversalRightOnACornerDoesNotGoThroughTheWall) {
 TEST_F(MazeTest, ABrokenLevelIsNamedInTheLogAndThePlayerStaysOnTheMap) {
     player.openMode("Petualangan");
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { writeLevel(player, 1, {"F", "#"}); }, "level1.tmx: the level has no \"start\""},
-        {[&] { writeLevel(player, 1, {"#", "S"}); }, "level1.tmx: the level has no \"stop\""},
-        {[&] { player.writeAsset("tiled/level1.tmx", "<map orientation='orthogonal' width='1' height='1' tilewidth='64' tileheight='64'/>"); }, "path"},
+        {[&] {
+             writeLevel(player, 1, {"F", "#"});
+         },
+         "level1.tmx: the level has no \"start\""},
+        {[&] {
+             writeLevel(player, 1, {"#", "S"});
+         },
+         "level1.tmx: the level has no \"stop\""},
+        {[&] {
+             player.writeAsset("tiled/level1.tmx",
+                               "<map orientation='orthogonal' width='1' height='1' tilewidth='64' tileheight='64'/>");
+         },
+         "path"},
     };
     for (const auto& [breakIt, error] : cases) {
         breakIt();

@@ -21,7 +21,8 @@ namespace {
 
 /// Damages a file as an editor, a bad copy or a slip of the hand would.
 std::string mutate(std::string text, std::mt19937& dice) {
-    static const std::vector<std::string> oddNumbers{"0", "-1", "2147483647", "-2147483648", "99999999999999999999", "1e38", "-1e38", "nan", "0.5", "", "7"};
+    static const std::vector<std::string> oddNumbers{
+        "0", "-1", "2147483647", "-2147483648", "99999999999999999999", "1e38", "-1e38", "nan", "0.5", "", "7"};
     for (int edits = 1 + static_cast<int>(dice() % 3); edits > 0 && !text.empty(); --edits) {
         const std::size_t at = dice() % text.size();
         switch (dice() % 8) {
@@ -30,11 +31,13 @@ std::string mutate(std::string text, std::mt19937& dice) {
         case 2: text.insert(dice() % text.size(), text.substr(at, 1 + dice() % 80)); break;
         case 3: dice() % 4 == 0 ? text.resize(at) : void(text.insert(at, 1, "\",<>{}[]\n"[dice() % 9])); break;
         case 4:
-            if (const auto line = text.find('\n', at); line != std::string::npos) text.erase(line, text.find('\n', line + 1) - line);
+            if (const auto line = text.find('\n', at); line != std::string::npos)
+                text.erase(line, text.find('\n', line + 1) - line);
             break;
         default:
             if (const auto number = text.find_first_of("0123456789", at); number != std::string::npos) {
-                text.replace(number, text.find_first_not_of("0123456789.", number) - number, oddNumbers[dice() % oddNumbers.size()]);
+                text.replace(number, text.find_first_not_of("0123456789.", number) - number,
+                             oddNumbers[dice() % oddNumbers.size()]);
             }
         }
     }
@@ -50,10 +53,13 @@ protected:
             if (level == log::Level::Error) errors.emplace_back(line);
         });
     }
-    ~BadFiles() override { log::setSink([](log::Level, std::string_view) {}); }
+    ~BadFiles() override {
+        log::setSink([](log::Level, std::string_view) {});
+    }
 
     /// `use` gets each mutated text and its number. `clue` is a pattern that the first error must hold.
-    void tryMutations(const std::string& original, const std::string& clue, const std::function<void(const std::string&, int)>& use) {
+    void tryMutations(const std::string& original, const std::string& clue,
+                      const std::function<void(const std::string&, int)>& use) {
         const int count = soakSize(30, 1000);
         int refused = 0;
         for (int number = 0; number < count; ++number) {
@@ -169,7 +175,8 @@ TEST_F(BadFiles, Skeletons) {
 }
 
 TEST_F(BadFiles, Fireworks) {
-    tryMutationsOf("particles/fw.plist", "particles/|no such file", [&] { look(std::make_shared<ParticleEffect>("particles/fw.plist"), 180); });
+    tryMutationsOf("particles/fw.plist", "particles/|no such file",
+                   [&] { look(std::make_shared<ParticleEffect>("particles/fw.plist"), 180); });
 }
 
 TEST_F(BadFiles, Configuration) {

@@ -48,7 +48,8 @@ protected:
 };
 
 TEST_F(SaveSoak, AKillLeavesTheSaveFromBeforeOrAfter) {
-    auto* finished = static_cast<volatile int*>(mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* finished = static_cast<volatile int*>(
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     std::mt19937 dice(1);
     int number = 1;
     for (int kill = 0; kill < soakSize(40, 1000); ++kill) {
@@ -57,9 +58,9 @@ TEST_F(SaveSoak, AKillLeavesTheSaveFromBeforeOrAfter) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int next = number + 1;; ++next) {
- saveNumber(next);
- *finished = next;
- }
+                saveNumber(next);
+                *finished = next;
+            }
         }
         for (int waited = 0; *finished == number && waited < 100'000; ++waited) usleep(100);
         usleep(dice() % 4000);
