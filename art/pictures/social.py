@@ -27,8 +27,9 @@ def share_button():
 
 
 def leaderboard():
-    face = motifs.trophy(-60, -0.5, 26, outline=1.5) + text("Peringkat", 15, 5.5, 22, outline=2)
-    return button(180, 38, 16, PURPLE, face=face, lip=5)
+    """Leaves its top rows clear, for the button that lies right above it in the duel."""
+    face = motifs.trophy(-60, -0.5, 23, outline=1.5) + text("Peringkat", 15, 5.5, 21, outline=2)
+    return group(button(180, 34, 15, PURPLE, face=face, lip=4), y=4)
 
 
 PICTURES = [

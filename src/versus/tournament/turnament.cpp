@@ -164,7 +164,11 @@ void Turnament::hiliteMatch(int matchId) {
         slotOf(id)->setHilite();
         const Vec2 feet = versus + Vec2{side, -52};
         add(Sprite::create(cast::bust(id)), feet, anchor::bottom)->setScale(0.7f);
-        add(ui::label(cast::name(id), 24, palette::gold), feet)->enableOutline(palette::black, 1);
+        const auto name = ui::label(cast::name(id), 24, palette::gold);
+        // Half of the name lies on the shirt, whose pattern would swallow it.
+        add(NineSlice::create("round_rect2.png", {10, 10, 4, 4}, {name->getContentSize().width + 20, 30}), feet)
+            ->setColor({74, 44, 26});
+        add(name, feet)->enableOutline(palette::black, 1);
     }
     addMatchButtons();
 }
