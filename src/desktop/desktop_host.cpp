@@ -7,6 +7,8 @@
 #include "core/host/bridge.h"
 #include "desktop/host_cards.h"
 #include "desktop/question_files.h"
+#include "engine/formats/json.h"
+#include "engine/platform/errors.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "frontend/web_pages.h"
@@ -21,6 +23,16 @@ constexpr const char* shareTitle = "Bagikan";
 constexpr const char* sharePicture = "fr_0_h.png";
 constexpr const char* sorryPicture = "fr_0_s.png";
 
+/// Empty, with the reason in the log, when the configuration has none.
+std::string configuredTagline() {
+    try {
+        return engine::loadFlatJson("config.json")["tagline"].asString();
+    } catch (const engine::AssetError& error) {
+        error.report();
+        return "";
+    }
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(engine::Engine& engine, const Options& options, Clipboard clipboard)
@@ -30,7 +42,7 @@ DesktopHost::DesktopHost(engine::Engine& engine, const Options& options, Clipboa
       bestScores(engine::files().getWritableFolder() / "leaderboard.json") {
     App& app = bridge::startUp(*this);
     deliverQuestionFiles();
-    bridge::setTagline(options.tagline);
+    bridge::setTagline(options.tagline ? *options.tagline : configuredTagline());
     bridge::setNotificationCoins(options.bonusCoins);
     bridge::setVideoLoaded(hasVideos);
     engine.launch(app);

@@ -16,7 +16,8 @@ struct Options {
     std::filesystem::path assetFolder;
     std::optional<engine::Size> window;
     std::optional<unsigned> seed;
-    std::string tagline;
+    /// Absent: the one in the assets' configuration.
+    std::optional<std::string> tagline;
     int bonusCoins = 0;
     bool noVideo = false;
     bool verbose = false;

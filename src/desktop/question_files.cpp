@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/host/bridge.h"
+#include "core/questions/database.h"
 #include "core/questions/question_type.h"
 #include "engine/platform/errors.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
+#include "framework/util.h"
 
 namespace {
 
@@ -23,14 +26,27 @@ std::string deliver(void (*addTable)(int, std::string), QuestionType type, const
     }
 }
 
+/// One subject's share of the mixed tables. A table that does not read would take them all down with it, so it
+/// stays out of them and costs only its own subject.
+std::string mixedShareOf(QuestionType type, const std::string& name) {
+    std::string text = deliver(bridge::addCSV, type, name);
+    try {
+        Database(text).create();
+    } catch (const Util::NotANumber&) {
+        engine::log::warning("questions", name + ".csv is left out of the mixed questions");
+        return "";
+    }
+    return text;
+}
+
 }  // namespace
 
 void deliverQuestionFiles() {
-    std::string subjects = deliver(bridge::addCSV, Umum, "umum");
-    subjects += deliver(bridge::addCSV, IPA, "ipa");
-    subjects += deliver(bridge::addCSV, IPS, "ips");
-    subjects += deliver(bridge::addCSV, OlahRaga, "olah_raga");
-    subjects += deliver(bridge::addCSV, Hiburan, "hiburan");
+    std::string subjects = mixedShareOf(Umum, "umum");
+    subjects += mixedShareOf(IPA, "ipa");
+    subjects += mixedShareOf(IPS, "ips");
+    subjects += mixedShareOf(OlahRaga, "olah_raga");
+    subjects += mixedShareOf(Hiburan, "hiburan");
     bridge::addCSV(Campuran, subjects);
     bridge::addCSV(TurnamentPool, subjects);
 

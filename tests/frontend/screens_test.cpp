@@ -87,6 +87,7 @@ TEST_F(ScreensTest, ABonusThatIsTakenBackAtTheLastMomentCostsNothing) {
     player.wait(1);
     EXPECT_EQ(player.coins(), 0);
     EXPECT_FALSE(player.sees("images/bonus.png"));
+    EXPECT_FALSE(player.heard("pass"));
 }
 
 TEST_F(ScreensTest, ABonusWaitsForTheNextTitleWhenThePlayerHurriesOn) {

@@ -77,4 +77,18 @@ TEST_F(BridgeTest, TablesSavedByASpreadsheetAreDeliveredClean) {
     EXPECT_EQ(player.app().getTotalQuestions(TurnamentPool), subjects);
 }
 
+TEST_F(BridgeTest, ABrokenSubjectFileCostsOnlyItsOwnQuestions) {
+    player.writeAsset("questions/ipa.csv", "Satu?,1,Ya,Tidak\nDua?,sulit,Ya,Tidak\n");
+    player.expectError("\"sulit\" is not a difficulty");
+    player.launch();
+    EXPECT_EQ(player.app().getTotalQuestions(IPA), 0);
+    EXPECT_TRUE(player.logged("ipa.csv is left out of the mixed questions"));
+
+    int subjects = 0;
+    for (const QuestionType type : cast::skillSubjects) subjects += player.app().getTotalQuestions(type);
+    EXPECT_GT(subjects, 0);
+    EXPECT_EQ(player.app().getTotalQuestions(Campuran), subjects);
+    EXPECT_EQ(player.app().getTotalQuestions(TurnamentPool), subjects);
+}
+
 }  // namespace

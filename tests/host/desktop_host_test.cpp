@@ -47,6 +47,20 @@ TEST_F(DesktopHostTest, TheTitleGetsItsOptionsAndSigningInAndOutIsConfirmed) {
     EXPECT_TRUE(player.logged("I/host: setGoogleSignIn true"));
 }
 
+TEST_F(DesktopHostTest, TheTaglineComesFromTheConfigurationUnlessOneIsGiven) {
+    const std::string configured = "Kuis Seru Anak Nusantara";
+    for (const auto& [given, shown] :
+         {std::pair<std::optional<std::string>, std::string>{std::nullopt, configured}, {"Halo", "Halo"}, {"", ""}}) {
+        SCOPED_TRACE(given.value_or("(none)"));
+        openMode("", {.tagline = given});
+        player.wait(1);
+        EXPECT_EQ(std::ranges::count(player.texts(), configured), shown == configured ? 1 : 0);
+        if (!shown.empty()) {
+            EXPECT_THAT(player.texts(), testing::Contains(shown));
+        }
+    }
+}
+
 TEST_F(DesktopHostTest, AVideoRewardsOnceAfterFiveSecondsInTheBackground) {
     openMode("Ruang Humor");
     askForAHelpLetter();

@@ -141,6 +141,24 @@ TEST_F(TournamentTest, ThePlayerAnswersHisOwnPoolInOrderAndEachTurnCountsOnce) {
     EXPECT_EQ(save().getTurnamentPlayerQuestionID(), 2);
 }
 
+TEST_F(TournamentTest, AnUnplayableSharedQuestionLeavesThePlayersOwnQuestionsWithHim) {
+    bridge::addCSV(TurnamentPlayerPool, "P0,1,Ya,Tidak\nP1,1,Ya,Tidak\nP2,1,Ya,Tidak\n");
+    bridge::addCSV(TurnamentPool, "Q0,1,Ya,Tidak\nKosong?,1\nQ2,1,Ya,Tidak\n");
+    openWithGimoInSlot(1);
+    player.tap("Mulai");
+    std::vector<std::string> asked, answered;
+    for (int look = 0; look < 400 && !player.sees("OKE"); ++look) {
+        for (const std::string text : {"P0", "P1", "P2", "Q0", "Q2"}) {
+            if (!player.sees(text) || (!asked.empty() && asked.back() == text)) continue;
+            asked.push_back(text);
+            if (mayAnswer(player)) answered.push_back(text);
+        }
+        mayAnswer(player) ? player.tap("Ya") : player.wait(0.25f);
+    }
+    EXPECT_THAT(answered, ElementsAre("P0", "P1"));
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("P0", "P1", "Q0", "Q2"));
+}
+
 TEST_F(TournamentTest, OfTwoPerfectComputersOneMustGuessAtTheEnd) {
     for (const FriendId id : cast::opponents) save().setTurnamentIQ(id, 100);
     openWithGimoInSlot(10);
@@ -168,10 +186,11 @@ TEST_F(TournamentTest, AMatchWithoutPlayableQuestionsIsADrawAndIsDueAgain) {
 TEST_F(TournamentTest, ShortTablesGiveAShortMatchWithAsManyTurnsForBoth) {
     openWithGimoInSlot(1);
     // With one answer a question, nobody can miss.
-    for (const auto& [ownPool, sharedPool, score] : {std::tuple{"P,1,Ya\n", "Q,1,Ya\n", "40"},
+    for (const auto& [ownPool, sharedPool, score] : {std::tuple{"P,1,Ya\n", "Q,1,Ya\n", "20"},
                                                      {"P,1,Ya\n", "", "20"},
                                                      {"", "Q0,1,Ya\nQ1,1,Ya\nQ2,1,Ya\n", "20"},
-                                                     {"P0,1,Ya\nKosong?,1\nP2,1,Ya\n", "Q0,1,Ya\nQ1,1,Ya\n", "40"}}) {
+                                                     {"P0,1,Ya\nKosong?,1\nP2,1,Ya\n", "Q0,1,Ya\nQ1,1,Ya\n", "40"},
+                                                     {"P0,1,Ya\nP1,1,Ya\nP2,1,Ya\n", "Q0,1,Ya\nKosong?,1\n", "20"}}) {
         SCOPED_TRACE(std::string(ownPool) + sharedPool);
         bridge::addCSV(TurnamentPlayerPool, ownPool);
         bridge::addCSV(TurnamentPool, sharedPool);
@@ -180,6 +199,22 @@ TEST_F(TournamentTest, ShortTablesGiveAShortMatchWithAsManyTurnsForBoth) {
             mayAnswer(player) ? player.tap("Ya") : player.wait(0.5f);
         EXPECT_EQ(player.findAll(score).size(), 2);
         player.tap("OKE");
+    }
+}
+
+TEST_F(TournamentTest, ASavedSeatingWithoutTheTenPlayersIsDrawnAnew) {
+    for (const auto& seating : {std::vector<FriendId>(10, cast::gimo), std::vector<FriendId>{cast::gimo}}) {
+        save().setTurnamentPlayers(seating);
+        save().setTurnamentState(Turnament::Running);
+        player.expectError("the saved bracket does not seat the ten players once each");
+        player.openMode("Turnamen");
+        ASSERT_TRUE(player.sees("Mulai"));
+        drawTournament(player);
+        EXPECT_TRUE(std::ranges::is_permutation(save().getTurnamentPlayers(), cast::tournamentPlayers));
+        playMatch(player, true);
+        EXPECT_TRUE(player.sees("OKE"));
+        player.tap("OKE");
+        player.pressKey(KeyCode::Back);
     }
 }
 

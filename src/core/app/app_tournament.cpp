@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
 #include "core/app/app.h"
 #include "core/save/g_data.h"
+#include "versus/computer_player.h"
 #include "versus/tournament/turnament.h"
 #include "versus/tournament/turnament_vs.h"
 
@@ -35,8 +39,17 @@ void App::showTurnamentVS(FriendId playerA, FriendId playerB) {
     fadeOutMusic("intro");
     const bool humanPlays = playerA == cast::gimo || playerB == cast::gimo;
     Questions questions = humanPlays ? takeTurnamentPlayerQuestions() : Questions();
-    for (Question& drawn : getQuestions(TurnamentPool, humanPlays ? 3 : 6, 1, 4, true))
-        questions.push_back(std::move(drawn));
+    Questions drawn = getQuestions(TurnamentPool, humanPlays ? 3 : 6, 1, 4, true);
+    // The match gives the human the first half. Questions that cannot be played are left out here, and the longer
+    // side is cut to the shorter, so that each keeps his own. With one side empty, both share the other, as ever.
+    if (!questions.empty() && !drawn.empty()) {
+        questions = computer_player::playable(std::move(questions));
+        drawn = computer_player::playable(std::move(drawn));
+        const std::size_t each = std::min(questions.size(), drawn.size());
+        questions.resize(each);
+        drawn.resize(each);
+    }
+    std::ranges::move(drawn, std::back_inserter(questions));
     const int matchId = GData::getInstance()->getTurnamentMatchId();
     show(turnamentVS, std::make_shared<TurnamentVS>(matchId, playerA, playerB, std::move(questions)),
          &App::onTurnamentVS);

@@ -11,7 +11,8 @@ public:
 
     virtual ~Host() = default;
 
-    /// Looks the method up by its name and its kind of argument, and calls it. False when there is no such method.
+    /// Looks the method up by its name and its kind of argument, and calls it. False when there is no such method;
+    /// a host that fails to reach its methods at all says why itself.
     virtual bool callStatic(const std::string& method, const Argument& argument) = 0;
 
     /// The method's signature as Java writes it, such as "(I)V".

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <jni.h>
@@ -54,6 +55,14 @@ jobject string2jstring(JNIEnv* env, const std::string& text) {
                           env->NewStringUTF("UTF-8"));
 }
 
+std::string describeEnvFailure(jint result) {
+    switch (result) {
+    case JNI_EDETACHED: return "the engine runs on a thread that Java has not attached";
+    case JNI_EVERSION: return "the Java VM does not offer JNI 1.6";
+    default: return "the Java VM gave no environment (" + std::to_string(result) + ")";
+    }
+}
+
 class JavaHost final : public Host {
 public:
     void attach(JavaVM* machine, jclass globalActivity) { vm = machine, activity = globalActivity; }
@@ -61,7 +70,11 @@ public:
     /// On the engine's thread, which is one of Java's.
     bool callStatic(const std::string& method, const Argument& argument) override {
         JNIEnv* env = nullptr;
-        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return false;
+        if (const jint result = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6); result != JNI_OK) {
+            // The method may well exist: it is Java that cannot be reached from here.
+            engine::log::error("bridge", "cannot call AppActivity." + method + ": " + describeEnvFailure(result));
+            return true;
+        }
         const LocalFrame frame(env);
         const jmethodID id = env->GetStaticMethodID(activity, method.c_str(), signatureFor(argument));
         if (!id) return env->ExceptionClear(), false;

@@ -157,12 +157,16 @@ std::string SettingsStore::serialize() const {
 }
 
 void SettingsStore::commit() {
-    if (!std::exchange(changed, false)) return;
+    if (!changed) return;
     try {
         setAside();
         writeAtomically(path, serialize());
+        changed = false;
+        if (std::exchange(failing, false)) log::info(tag, fmt::format("saved {} again", path.string()));
     } catch (const std::system_error& error) {
-        log::error(tag, fmt::format("cannot save {}: {}", path.string(), error.code().message()));
+        // What was set stays unsaved, so every commit tries again until there is room; the log hears of it once.
+        if (!std::exchange(failing, true))
+            log::error(tag, fmt::format("cannot save {}: {}", path.string(), error.code().message()));
     }
 }
 

@@ -23,7 +23,8 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Writes the file if something was set since the last attempt. A failure keeps the old file and is logged.
+    /// Writes the file if something was set since it was last written. A failure keeps the old file, is logged,
+    /// and leaves the sets pending for the next commit.
     void commit();
 
     /// Deletes the file and forgets every value, so that it does not come back unless something is set again.
@@ -44,6 +45,8 @@ private:
     std::filesystem::path path;
     std::map<std::string, Setting> values;
     bool changed = false;
+    /// The last write failed; cleared by the next one that succeeds.
+    bool failing = false;
     /// The file under `path` could not be read, and is still in the way.
     bool unreadable = false;
 };

@@ -23,7 +23,9 @@ Intro::Intro() {
 
     if (Settings::notificationRewards > 0) {
         delayer.addDelay(0.2f, [this] { popupReward(); });
-        delayer.addDelay(0.4f, [] { ui::playSound("pass"); });
+        delayer.addDelay(0.4f, [this] {
+            if (bonusShown) ui::playSound("pass");
+        });
     }
 }
 
@@ -48,6 +50,7 @@ void Intro::popupReward() {
     // The host may have taken the bonus back since the title opened.
     if (amount <= 0) return;
     GData::getInstance()->addTotalCoins(amount);
+    bonusShown = true;
 
     Sprite* popup = add(Sprite::create("images/bonus.png"), {getWidth() / 2, getHeight() - 270});
     popup->add(ui::label("x " + Util::to_string(amount), 48, palette::white), {popup->getContentSize().width - 30, 18},

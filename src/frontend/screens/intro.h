@@ -26,4 +26,6 @@ private:
 
     engine::Node* settingScreen = nullptr;
     engine::Node* creditScreen = nullptr;
+    /// The bonus was paid; its sound follows.
+    bool bonusShown = false;
 };

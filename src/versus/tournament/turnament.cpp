@@ -7,6 +7,7 @@
 #include "core/questions/rand_shuffle.h"
 #include "core/save/g_data.h"
 #include "engine/platform/errors.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "framework/media_map.h"
 #include "framework/util.h"
@@ -70,13 +71,18 @@ void Turnament::populatePos(int round, const std::string& groupName) {
 void Turnament::createPlayers() {
     GData* data = GData::getInstance();
     auto seating = cast::tournamentPlayers;
+    const auto saved = data->getTurnamentPlayers();
+    if (state != Undrawn && !std::ranges::is_permutation(saved, seating)) {
+        // Without every player in a seat of his own no match can be found, so the tournament starts over.
+        engine::log::error("turnament", "the saved bracket does not seat the ten players once each; drawing anew");
+        data->setTurnamentState(state = Undrawn);
+    }
     if (state == Undrawn) {
         std::srand(random::clockSeed());
         randShuffle(seating.begin(), seating.end());
         for (const FriendId id : seating) data->setTurnamentIQ(id, random::integer(20, 90));
     } else {
-        const auto saved = data->getTurnamentPlayers();
-        std::copy_n(saved.begin(), std::min(saved.size(), seating.size()), seating.begin());
+        std::ranges::copy(saved, seating.begin());
     }
     for (int i = 0; i < slotCount; ++i) {
         slots.push_back(add(std::make_shared<TurnamentPlayer>(seating[i]),

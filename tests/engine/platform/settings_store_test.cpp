@@ -93,11 +93,12 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndTheNextSaveCatchesUp) {
     {
         const FullDisk full;
         saveCoins(store, 6);
+        store.commit();
     }
     EXPECT_EQ(savedCoins(), 5);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 
-    store.setBool("muted", true);
+    // Nothing new is set: what the failed write held is still owed.
     store.commit();
     EXPECT_EQ(savedCoins(), 6);
 }
