@@ -1,6 +1,7 @@
 #include "engine/formats/tmx.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,8 @@
 #include "engine/formats/xml.h"
 #include "engine/platform/errors.h"
 #include "engine/platform/files.h"
+#include "engine/render/pictures.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -75,7 +78,7 @@ public:
         }
         const Rect region{margin + (id % columns) * (tileSize.width + spacing),
                           margin + (id / columns) * (tileSize.height + spacing), tileSize.width, tileSize.height};
-        return Tmx::Tile{image, region, offset};
+        return Tmx::Tile{image, transparentColor, region, offset};
     }
 
 private:
@@ -85,17 +88,35 @@ private:
         return Files::beside(file, source);
     }
 
+    /// The image's "trans", a colour in hex with or without a leading '#'.
+    static std::optional<Color> transparentColorOf(const std::string& file, pugi::xml_node node) {
+        std::string_view hex = node.child("image").attribute("trans").value();
+        if (hex.empty()) return std::nullopt;
+        if (hex.starts_with('#')) hex.remove_prefix(1);
+        std::uint32_t rgb = 0;
+        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+        if (hex.size() != 6 || error != std::errc() || end != hex.data() + hex.size())
+            throw AssetError(file, fmt::format("\"{}\" is not a colour", hex));
+        return Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                     static_cast<std::uint8_t>(rgb)};
+    }
+
     void readGrid(const std::string& file, pugi::xml_node node) {
         const Element tileset(file, node);
         image = imageOf(file, node);
+        transparentColor = transparentColorOf(file, node);
         tileSize = {static_cast<float>(tileset.integer("tilewidth", 1, maxSide)),
                     static_cast<float>(tileset.integer("tileheight", 1, maxSide))};
         margin = tileset.integer("margin", 0, maxSide);
         spacing = tileset.integer("spacing", 0, maxSide);
         columns = tileset.integer("columns", 0, maxSide);
         if (columns > 0) return;
-        // Older versions of the editor leave the columns out.
-        const float width = Element(file, node.child("image")).number("width");
+        // Older versions of the editor leave the columns out, and some the image's width too: then the picture
+        // tells, from the cache that will draw it.
+        const Element picture(file, node.child("image"));
+        const float width = node.child("image").attribute("width")
+                                ? picture.number("width")
+                                : static_cast<float>(pictures().getTexture(image, transparentColor)->getWidth());
         columns = static_cast<int>((width - margin + spacing) / (tileSize.width + spacing));
         if (columns < 1) throw AssetError(file, "a tileset's image is narrower than its tiles");
     }
@@ -103,12 +124,14 @@ private:
     void addToCollection(const std::string& file, pugi::xml_node node) {
         const Element tile(file, node);
         const Rect region{tile.number("x"), tile.number("y"), tile.number("width"), tile.number("height")};
-        collection[tile.integer("id", 0, tileNumberBits)] = {
-            imageOf(file, node), region.isEmpty() ? std::nullopt : std::optional(region), offset};
+        collection[tile.integer("id", 0, tileNumberBits)] = {imageOf(file, node), transparentColorOf(file, node),
+                                                             region.isEmpty() ? std::nullopt : std::optional(region),
+                                                             offset};
     }
 
     Vec2 offset;
     std::string image;
+    std::optional<Color> transparentColor;
     Size tileSize;
     float margin = 0;
     float spacing = 0;
@@ -138,7 +161,10 @@ private:
     };
 
     void readHeader(const Element& root) {
-        if (root.text("orientation") != "orthogonal") throw AssetError(file, "the map is not orthogonal");
+        if (const std::string orientation = root.text("orientation"); orientation != "orthogonal") {
+            throw AssetError(file, orientation.empty() ? "the map names no orientation; only orthogonal maps are read"
+                                                       : "the map is " + orientation + ", not orthogonal");
+        }
         if (root.number("infinite") != 0) throw AssetError(file, "infinite maps are not supported");
         map.columns = root.integer("width", 1, maxSide);
         map.rows = root.integer("height", 1, maxSide);

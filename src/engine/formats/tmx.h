@@ -18,6 +18,8 @@ struct Tmx {
     /// A tile as it is placed: the same picture flipped another way is another tile.
     struct Tile {
         std::string image;
+        /// Pixels of this colour in the image are clear.
+        std::optional<Color> transparentColor;
         /// From the image's top left; absent for the whole image.
         std::optional<Rect> region;
         /// From the cell's bottom left to the tile's.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/formats/property_list.h"
 #include "engine/platform/errors.h"
 #include "engine/platform/files.h"
@@ -113,6 +115,18 @@ std::shared_ptr<Texture> Pictures::getTexture(const std::string& file) {
     if (const auto found = textures.find(file); found != textures.end()) return found->second;
     auto started = decoding.extract(file);
     return textures.emplace(file, started ? started.mapped().get() : decode(file)).first->second;
+}
+
+std::shared_ptr<Texture> Pictures::getTexture(const std::string& file, std::optional<Color> transparentColor) {
+    if (!transparentColor) return getTexture(file);
+    const Color clear = *transparentColor;
+    const std::string key = fmt::format("{}#{:02x}{:02x}{:02x}", file, clear.r, clear.g, clear.b);
+    if (const auto found = textures.find(key); found != textures.end()) return found->second;
+    Image image = Image::load(file);
+    for (Color& pixel : image.pixels) {
+        if (pixel.r == clear.r && pixel.g == clear.g && pixel.b == clear.b) pixel = {0, 0, 0, 0};
+    }
+    return textures.emplace(key, std::make_shared<Texture>(std::move(image))).first->second;
 }
 
 void Pictures::decodeAhead(const std::string& file) {

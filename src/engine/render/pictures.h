@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     /// Throws `AssetError`.
     std::shared_ptr<Texture> getTexture(const std::string& file);
+    /// With the pixels of one colour made clear, as a tile map's image may ask. Throws `AssetError`.
+    std::shared_ptr<Texture> getTexture(const std::string& file, std::optional<Color> transparentColor);
 
     /// Starts decoding, on another thread, a file that is needed in a moment.
     void decodeAhead(const std::string& file);

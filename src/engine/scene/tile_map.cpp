@@ -52,7 +52,7 @@ TileMap::TileMap(const std::string& file) : file(file), map(Tmx::load(file)) {
 }
 
 TileMap::Tile TileMap::prepare(const Tmx::Tile& source) const {
-    const auto texture = pictures().getTexture(source.image);
+    const auto texture = pictures().getTexture(source.image, source.transparentColor);
     const Rect region = source.region.value_or(SpriteFrame::whole(texture).rect);
     if (!texture->contains(region)) throw AssetError(file, "a tile lies outside " + source.image);
     const Rect inner{region.x + 0.5f, region.y + 0.5f, region.width - 1, region.height - 1};

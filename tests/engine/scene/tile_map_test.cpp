@@ -77,6 +77,22 @@ TEST_F(TileMapTest, AnExternalTilesetFindsItsImageBesideItself) {
               "bbrrgg/bbrrgg");
 }
 
+TEST_F(TileMapTest, ATilesetWithoutColumnsOrWidthIsMeasuredByItsPicture) {
+    EXPECT_EQ(look(3, 1, replaced(tileset, " columns=\"3\"", "") + layer("1,2,3")), "rrrgg./rrbwg.");
+}
+
+TEST_F(TileMapTest, TheTransparentColourOfATilesetIsClear) {
+    engine::Image keyed = sketch::toImage("rrrgg./rrbwg.");
+    keyed.pixels[2] = keyed.pixels[9] = {255, 0, 255};
+    player.writeAsset("maps/keyed.png", keyed);
+    const std::string image = "<image source='keyed.png' trans='ff00ff'/>";
+    EXPECT_EQ(look(3, 1,
+                   "<tileset firstgid='1' tilewidth='2' tileheight='2' columns='3'>" + image + "</tileset>" +
+                       "<tileset firstgid='4'><tile id='0' x='2' width='2' height='2'>" + image + "</tile></tileset>" +
+                       layer("1,2,4")),
+              "rr.g.g/rrb.b.");
+}
+
 TEST_F(TileMapTest, ALargeTileShowsEvenWhenItsCellIsOutOfView) {
     player.writeAsset("maps/tree.png", sketch::toImage("ggg/gbg/.w./.w."));
     const auto map = load(mapOf(
@@ -132,7 +148,8 @@ TEST_F(TileMapTest, ABadMapNamesItsFileAndItsProblem) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {good.substr(0, 90), "malformed XML"},
-        {replaced(good, "orthogonal", "isometric"), "not orthogonal"},
+        {"\x1f\x8b\x08" + good, "compressed with gzip"},
+        {replaced(good, "orthogonal", "isometric"), "the map is isometric, not orthogonal"},
         {replaced(good, "tilewidth='2'", "tilewidth='0'"), "tilewidth"},
         {mapOf(4000, 4000, layer("1")), "too large"},
         {mapOf(1, 1, repeated("<group>", 5000) + repeated("</group>", 5000)), "too deeply"},
