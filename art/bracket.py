@@ -6,7 +6,12 @@ from art.kit import Picture, ellipse, fill, line
 
 WIDTH, HEIGHT = 260, 610
 SLOT_X, END_X = 4, 256
-COLUMNS = [55, 115, 178, 240]  # of the four rounds; the final stays clear of the scene's "Final" tag
+COLUMNS = [55, 115, 178, 240]  # of the four rounds
+# The scene centres its "Final" tag (40 high) on the panel, which is as high as the map's middle but as wide as the
+# window: on a wide window the tag covers the final's column. So the finalists meet below the tag, and the
+# champion's way turns back up to the prize, which stands at the middle.
+MIDDLE = HEIGHT // 2
+FINAL_Y = MIDDLE + 44
 TRACK = "#d9c9a3"
 
 # By match id: its round, and where its two contestants come from. Slots 5 and 6 have a bye.
@@ -45,14 +50,16 @@ def points():
 
     for match, (round_, *sources) in enumerate(MATCHES):
         ways = [named[source] for source in sources]
-        meeting = named[f"match{match}"] = add(round_ + 1, COLUMNS[round_], sum(way.y for way in ways) // 2, match)
+        y = FINAL_Y if match == len(MATCHES) - 1 else sum(way.y for way in ways) // 2
+        meeting = named[f"match{match}"] = add(round_ + 1, COLUMNS[round_], y, match)
         for way in ways:
             for group in range(way.group + 1, round_ + 1):  # he sits out a round
                 way.next = add(group, COLUMNS[group - 1], way.y)
                 way = way.next
             way.next = add(round_, meeting.x, way.y)
             way.next.next = meeting
-    meeting.next = add(5, END_X, meeting.y)
+    turn = meeting.next = add(meeting.group, meeting.x, MIDDLE)
+    turn.next = add(5, END_X, MIDDLE)
     return made
 
 

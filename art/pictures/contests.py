@@ -3,7 +3,7 @@
 from functools import partial
 
 from art import motifs
-from art.furniture import glint, plate, rounded
+from art.furniture import PAPER_SHADE, glint, plate, rounded
 from art.kit import (
     AMBER, BLUE, CLAY, CORAL, FLAME, GOLD, PAPER, RED, TEAL, WOOD,
     Picture, box, fill, group, light, line, shade, shape, text,
@@ -11,9 +11,9 @@ from art.kit import (
 from art.motifs import kawung, motif, polygon, rays, spikes
 
 
-def spotlight(path, x, y, colour):
+def spotlight(path, x, y, colour, inside=""):
     """The sunburst that a contestant stands in front of."""
-    return shape(path, colour, 0, 2, fill(rays(x, y, 160, 12), light(light(colour)), 0.7))
+    return shape(path, colour, 0, 2, fill(rays(x, y, 160, 12), light(light(colour)), 0.7) + inside)
 
 
 def podium():
@@ -29,12 +29,16 @@ def podium():
 
 
 def opponent_card():
-    """A portrait, a ribbon for the name, and batik cloth behind the fee."""
+    """A portrait with the name on its lower strip, and batik cloth behind the fee.
+
+    The game stands the bust on row 105 and writes the name just under it, so nothing is drawn between the two: an
+    outline there would run through the bust's shirt or the tops of the letters.
+    """
     cloth = kawung(15, 143, 6, 3, 24, light(TEAL))
+    strip = fill(box(0, 105, 150, 40, 0), PAPER) + line("M0 105.5H150", PAPER_SHADE, 1.5)
     return (
         plate(rounded(3, 0, 144, 202, 18), TEAL, shade(shade(TEAL)), 6, inside=group(cloth, opacity=0.55))
-        + spotlight(rounded(10, 7, 130, 112, 12), 75, 66, GOLD)
-        + plate(rounded(0, 99, 150, 33, 8), depth=4)
+        + spotlight(rounded(10, 7, 130, 125, 12), 75, 62, GOLD, strip)
     )
 
 

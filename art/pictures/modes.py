@@ -1,4 +1,9 @@
-"""A scene for each mode's card."""
+"""A scene for each mode's card.
+
+A card zooms its picture to fill it: a narrow card shows all 200 rows and crops the sides, a wide one (a tablet's)
+shows only the rows from about 35 to 165. So every head stays between those rows, and nothing that matters lies at
+the bottom right, under the caption.
+"""
 
 from dataclasses import replace
 
@@ -26,9 +31,9 @@ def _adventure():
         (buildings.temple(), 452, 122, 0.56), (plants.palm(), 514, 134, 0.85), (plants.tree(), 22, 140, 0.9),
         (plants.bush(bloom=WHITE), 212, 132, 0.7)))
     coins = "".join(motifs.coin(*spot) for spot in ((368, 110, 20), (326, 114, 24), (282, 122, 29), (236, 146, 36)))
-    gimo = placed(whole(people.GIMO, EAGER, (PUMPING, WAVING), SKIPPING), x=124, y=70, scale=1.06, rotate=5)
+    gimo = placed(whole(people.GIMO, EAGER, (PUMPING, WAVING), SKIPPING), x=124, y=92, scale=0.88, rotate=5)
     road = line(trail, "#7dbb48", 31) + line(trail, SAND, 25)
-    return sky + far + meadow + road + scenery + coins + ground_shadow(116, 186, 38, 7) + gimo
+    return sky + far + meadow + road + scenery + coins + ground_shadow(117, 188, 32, 6) + gimo
 
 
 def _duel():
@@ -36,9 +41,9 @@ def _duel():
     halves = fill(CARD, "#ffd27a") + landscape.sunburst(420, 90, 230, opacity=0.55)
     halves += fill(split + "H0V0Z", "#6fc0ee") + landscape.sunburst(120, 90, 150, opacity=0.5)
     guard = Arm((30, 58), (16, 50), turn=-30, in_front=True), Arm((38, 52), (50, 36), turn=20)
-    gimo = placed(whole(people.GIMO, DETERMINED, guard), x=118, y=88, scale=1.5, rotate=4, outline=3)
+    gimo = placed(whole(people.GIMO, DETERMINED, guard), x=118, y=114, scale=1.4, rotate=4, outline=3)
     taunt = replace(people.JUMPRIT.calm, slant=14)
-    rival = placed(whole(people.JUMPRIT, taunt, guard), x=424, y=82, scale=1.34, rotate=-4, flip=True, outline=3)
+    rival = placed(whole(people.JUMPRIT, taunt, guard), x=424, y=107, scale=1.26, rotate=-4, flip=True, outline=3)
     clash = shape(motifs.spikes(272, 96, 76, 54, 11, 3), WHITE, 0, 3)
     versus = group(lettering.chunky("VS", (RED, AMBER), rim=None), x=272, y=120, scale=0.66, rotate=-6)
     return halves + motifs.tube(split, WHITE, 6) + clash + versus + gimo + rival
@@ -49,16 +54,16 @@ def _humor():
     belly = Arm((34, 56), (14, 60), "open", -90, in_front=True)
     pointing = Arm((38, 46), (54, 36), "point")
     laughing = (
-        (people.SUKENTI, replace(people.SUKENTI.happy, tilt=8), (WAVING, belly), 322, 92, 1.08, 5),
-        (people.SAPROL, replace(GIGGLING, tilt=8), (belly, pointing), 76, 96, 1.15, -12),
-        (people.GUNDIL, GIGGLING, (belly, belly), 198, 98, 1.42, 3),
+        (people.SUKENTI, replace(people.SUKENTI.happy, tilt=8), (WAVING, belly), 322, 96, 1.08, 5),
+        (people.SAPROL, replace(GIGGLING, tilt=8), (belly, pointing), 76, 106, 1.15, -12),
+        (people.GUNDIL, GIGGLING, (belly, belly), 198, 114, 1.4, 3),
     )
     friends = "".join(placed(whole(person, mood, arms), x=x, y=y, scale=scale, rotate=lean, outline=2.8)
                       for person, mood, arms, x, y, scale, lean in laughing)
     bubble = shape("M412 104A64 46 0 1 1 436 113Q414 126 388 120Q406 116 412 104Z", PAPER, 3)
     laughter = "".join(group(lettering.chunky("HA", (colour,), rim=None), x=x, y=y, scale=size, rotate=turn)
                        for colour, x, y, size, turn in ((CORAL, 440, 65, 0.36, -10), (AMBER, 472, 98, 0.29, 8)))
-    return wall + friends + bubble + laughter
+    return wall + friends + group(bubble + laughter, x=-6, y=26)
 
 
 def _tournament():
@@ -67,16 +72,16 @@ def _tournament():
 
     def placing(person, mood, arms, x, top, colour):
         step = shape(box(x - 58, top, 116, 70, 6), colour, inside=line(f"M{x - 58} {top + 9}h116", shade(colour), 2))
-        return step + placed(whole(person, mood, arms), x=x, y=top - 88, scale=0.84)
+        return step + placed(whole(person, mood, arms), x=x, y=top - 78, scale=0.74)
 
     podium = (
-        placing(people.DARMUJI, people.DARMUJI.happy, (WAVING, PUMPING), 82, 178, BLUE)
-        + placing(people.RUSMI, people.RUSMI.happy, (PUMPING, WAVING), 314, 182, TEAL)
-        + placing(people.GIMO, people.GIMO.happy, (RAISED, RAISED), 198, 152, GOLD)
-        + motifs.star(198, 177, 26, colour=WHITE)
+        placing(people.DARMUJI, people.DARMUJI.happy, (WAVING, PUMPING), 82, 180, BLUE)
+        + placing(people.RUSMI, people.RUSMI.happy, (PUMPING, WAVING), 314, 184, TEAL)
+        + placing(people.GIMO, people.GIMO.happy, (RAISED, RAISED), 198, 160, GOLD)
+        + motifs.star(198, 180, 20, colour=WHITE)
     )
-    glints = "".join(motifs.sparkle(*spot) for spot in ((398, 116, 20), (508, 110, 16), (504, 52, 22)))
-    prize = landscape.sunburst(450, 90, 90, opacity=0.8) + motifs.trophy(450, 88, 100, rotate=7, outline=3) + glints
+    glints = "".join(motifs.sparkle(*spot) for spot in ((398, 126, 20), (508, 120, 16), (504, 62, 22)))
+    prize = landscape.sunburst(450, 100, 90, opacity=0.8) + motifs.trophy(450, 100, 100, rotate=7, outline=3) + glints
     return hall + landscape.confetti(0, 20, WIDTH, 130, 46) + flags + podium + prize
 
 

@@ -86,7 +86,7 @@ def _coffee():
 
 
 def _instruction():
-    """A finger swipes Gimo along a path; below, the keys that do the same."""
+    """A finger swipes Gimo along a path; below, the keys that do the same, each with the way it walks."""
     paths = "M-10 112H250M250 -10V190"
     garden = line(paths, shade(GRASS), 54) + line(paths, SAND, 46)
     garden += group(plants.bush(bloom=WHITE), x=150, y=62) + group(plants.flowers(), x=36, y=172, scale=0.8)
@@ -102,7 +102,7 @@ def _instruction():
     keys = ""
     for letter, x, y in (("W", 148, 186), ("A", 100, 233), ("S", 148, 233), ("D", 196, 233)):
         keys += button(44, 45, 9, PAPER, face=text(letter, 0, 8, 25, INK, 0), x=x, y=y, lip=6)
-    arrows = ((118, 208, 0), (78, 254, -90), (262, 254, 90))
+    arrows = ((118, 208, 0), (78, 254, -90), (170, 294, 180), (262, 254, 90))
     return scene + keys + "".join(motifs.arrow(x, y, 24, rotate=turn) for x, y, turn in arrows)
 
 
@@ -115,5 +115,5 @@ PICTURES = [
     Picture("images/benar.png", 200, 200, _right_answer),
     Picture("images/bonus.png", 260, 170, _bonus),
     Picture("images/coffee.png", 260, 240, _coffee),
-    Picture("images/instruction.png", 340, 280, _instruction),
+    Picture("images/instruction.png", 340, 310, _instruction),
 ]

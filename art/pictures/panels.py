@@ -62,6 +62,7 @@ PICTURES = [
     Picture("top_panel.png", 64, 56, top_bar),
     Picture("separator.png", 420, 4, lambda: dashes("M2 2H418", "#d9bd7f", 3, 10, 7.65)),
     Picture("rect1.png", 70, 44, lambda: dark_plate(70, 44, 16, "#0d0706")),  # red shows on it even as it fades
-    Picture("q_type.png", 39, 34, lambda: dark_plate(39, 34, 13, "#2c4a1a")),
+    # Low enough to stay above the first line of a long question, which starts higher than a short one.
+    Picture("q_type.png", 39, 22, lambda: dark_plate(39, 22, 10, "#2c4a1a")),
     Picture("power_up_bg.png", 112, 104, card_slot),
 ]
