@@ -113,9 +113,9 @@ private:
         if (columns > 0) return;
         // Older versions of the editor leave the columns out, and some the image's width too: then the picture
         // tells, from the cache that will draw it.
-        const Element picture(file, node.child("image"));
-        const float width = node.child("image").attribute("width")
-                                ? picture.number("width")
+        const pugi::xml_node picture = node.child("image");
+        const float width = picture.attribute("width")
+                                ? Element(file, picture).number("width")
                                 : static_cast<float>(pictures().getTexture(image, transparentColor)->getWidth());
         columns = static_cast<int>((width - margin + spacing) / (tileSize.width + spacing));
         if (columns < 1) throw AssetError(file, "a tileset's image is narrower than its tiles");
