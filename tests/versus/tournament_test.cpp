@@ -190,7 +190,10 @@ TEST_F(TournamentTest, ShortTablesGiveAShortMatchWithAsManyTurnsForBoth) {
                                                      {"P,1,Ya\n", "", "20"},
                                                      {"", "Q0,1,Ya\nQ1,1,Ya\nQ2,1,Ya\n", "20"},
                                                      {"P0,1,Ya\nKosong?,1\nP2,1,Ya\n", "Q0,1,Ya\nQ1,1,Ya\n", "40"},
-                                                     {"P0,1,Ya\nP1,1,Ya\nP2,1,Ya\n", "Q0,1,Ya\nKosong?,1\n", "20"}}) {
+                                                     {"P0,1,Ya\nP1,1,Ya\nP2,1,Ya\n", "Q0,1,Ya\nKosong?,1\n", "20"},
+                                                     // A side with nothing to play shares the other's questions.
+                                                     {"Kosong?,1\nHampa?,1\n", "Q0,1,Ya\nQ1,1,Ya\nQ2,1,Ya\n", "20"},
+                                                     {"P0,1,Ya\nP1,1,Ya\nP2,1,Ya\n", "Kosong?,1\n", "20"}}) {
         SCOPED_TRACE(std::string(ownPool) + sharedPool);
         bridge::addCSV(TurnamentPlayerPool, ownPool);
         bridge::addCSV(TurnamentPool, sharedPool);

@@ -38,13 +38,11 @@ void App::onTurnament(int code, int) {
 void App::showTurnamentVS(FriendId playerA, FriendId playerB) {
     fadeOutMusic("intro");
     const bool humanPlays = playerA == cast::gimo || playerB == cast::gimo;
-    Questions questions = humanPlays ? takeTurnamentPlayerQuestions() : Questions();
-    Questions drawn = getQuestions(TurnamentPool, humanPlays ? 3 : 6, 1, 4, true);
-    // The match gives the human the first half. Questions that cannot be played are left out here, and the longer
-    // side is cut to the shorter, so that each keeps his own. With one side empty, both share the other, as ever.
+    Questions questions = computer_player::playable(humanPlays ? takeTurnamentPlayerQuestions() : Questions());
+    Questions drawn = computer_player::playable(getQuestions(TurnamentPool, humanPlays ? 3 : 6, 1, 4, true));
+    // The match gives the human the first half. The longer side is cut to the shorter, so that each keeps his own.
+    // A side without a question that can be played shares the other's, as ever.
     if (!questions.empty() && !drawn.empty()) {
-        questions = computer_player::playable(std::move(questions));
-        drawn = computer_player::playable(std::move(drawn));
         const std::size_t each = std::min(questions.size(), drawn.size());
         questions.resize(each);
         drawn.resize(each);
