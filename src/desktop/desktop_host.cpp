@@ -77,7 +77,10 @@ void DesktopHost::setMinimised(bool value) {
 }
 
 void DesktopHost::updateBackground() {
-    minimised || playingVideo ? engine.enterBackground() : engine.enterForeground();
+    if (!minimised && !playingVideo) return engine.enterForeground();
+    engine.enterBackground();
+    // The game may end from here.
+    bestScores.commitNow();
 }
 
 void DesktopHost::playRewardedVideo() {

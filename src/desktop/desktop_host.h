@@ -7,6 +7,7 @@
 #include "desktop/options.h"
 #include "engine/engine.h"
 #include "engine/platform/settings_store.h"
+#include "engine/scene/ticker.h"
 
 /// Answers the game's requests on a desktop, with honest stand-ins for a phone's services. It uses no network.
 class DesktopHost final : public Host {
@@ -37,6 +38,8 @@ private:
     bool hasVideos;
     /// Apart from the game's save, as a leaderboard is.
     engine::SettingsStore bestScores;
+    /// A failed save of the scores is tried again as the store allows, not only at the next upload.
+    engine::Ticker retrySaves{[this](float) { bestScores.commit(); }};
     bool minimised = false;
     bool playingVideo = false;
 };

@@ -107,7 +107,7 @@ void Engine::enterBackground() {
     services->audio.setSuspended(true);
     guarded([&] {
         if (application) application->applicationDidEnterBackground();
-        services->store.commit();
+        services->store.commitNow();
     });
 }
 
@@ -167,6 +167,10 @@ void atShutdown(std::function<void()> work) {
 
 std::int64_t unixTime() {
     return current && current->config.unixTime ? current->config.unixTime() : std::time(nullptr);
+}
+
+std::chrono::steady_clock::time_point steadyTime() {
+    return current && current->config.steadyTime ? current->config.steadyTime() : std::chrono::steady_clock::now();
 }
 
 bool openURL(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@ struct Config {
     /// Stand-ins for the system's browser and clock; empty for the real ones.
     std::function<bool(const std::string& url)> openURL;
     std::function<std::int64_t()> unixTime;
+    std::function<std::chrono::steady_clock::time_point()> steadyTime;
 };
 
 /// Owns the engine's services for as long as it lives, and runs the application on them. There is one at a time;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/g_data.h"
+#include "support/full_disk.h"
 #include "support/player.h"
 
 using engine::KeyCode;
@@ -109,6 +110,33 @@ TEST_F(DesktopHostTest, TheLeaderboardRemembersTheBestUploadOfEachMode) {
     EXPECT_THAT(cardText(), HasSubstr("Skormu: 0\nTerbaik di komputer ini: 80"));
     player.tap("close_btn.png");
     EXPECT_FALSE(player.sees("Peringkat"));
+}
+
+TEST_F(DesktopHostTest, ALeaderboardThatCannotBeSavedIsTriedAgainWithoutAnUploadAndWrittenAtTheEnd) {
+    openMode("");
+    const auto bestDuel = [this] {
+        return engine::SettingsStore(player.dataFolder() / "leaderboard.json").getInt("Duel", 0);
+    };
+    player.expectError("leaderboard.json: File too large");
+    {
+        const FullDisk full;
+        host->callStatic("uploadScoreDuel", 80);
+    }
+    // There is room again, but the next upload leaves the disk alone for a second, and no upload is needed after it.
+    host->callStatic("uploadScoreDuel", 90);
+    player.wait(0.9f);
+    EXPECT_EQ(bestDuel(), 0);
+    player.wait(0.2f);
+    EXPECT_EQ(bestDuel(), 90);
+
+    {
+        const FullDisk full;
+        host->callStatic("uploadScoreDuel", 100);
+    }
+    player.step();
+    EXPECT_EQ(bestDuel(), 90);
+    host->setMinimised(true);
+    EXPECT_EQ(bestDuel(), 100);
 }
 
 TEST_F(DesktopHostTest, SharingUsesTheClipboardAndSaysSo) {

@@ -91,7 +91,7 @@ TEST_F(SaveSoak, AFullDiskKeepsTheOldSaveUntilThereIsRoom) {
     EXPECT_EQ(loadNumber(), 3);
 }
 
-TEST_F(SaveSoak, AReadOnlyFolderKeepsTheOldSaveAndTheNextSaveTriesAgain) {
+TEST_F(SaveSoak, AReadOnlyFolderKeepsTheOldSaveAndASecondLaterTheStoreTriesAgain) {
     // Permissions do not bind root, so root takes the part of nobody.
     constexpr uid_t nobody = 65534;
     const bool isRoot = geteuid() == 0;
@@ -106,7 +106,7 @@ TEST_F(SaveSoak, AReadOnlyFolderKeepsTheOldSaveAndTheNextSaveTriesAgain) {
     fs::permissions(player.dataFolder(), fs::perms::owner_write, fs::perm_options::add);
     GData::getInstance()->getTotalCoins();
     GData::getInstance()->flush();
-    player.step();
+    player.wait(1);
     EXPECT_EQ(loadNumber(), 2);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,6 +98,7 @@ void Player::start() {
                 return true;
             },
         .unixTime = [this] { return 1'700'000'000 + frameCount / framesPerSecond; },
+        .steadyTime = [this] { return std::chrono::steady_clock::time_point(frameCount * 1000ms / framesPerSecond); },
     });
     audio().setPlayObserver([this](const Audio::Play& play) { sounds.push_back(fs::path(play.path).stem()); });
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/atomic_write.h"
 #include "engine/platform/errors.h"
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::string_view tag = "settings";
+
+constexpr std::chrono::steady_clock::duration firstBackOff = std::chrono::seconds(1);
+constexpr std::chrono::steady_clock::duration longestBackOff = std::chrono::seconds(30);
 
 /// JSON holds only UTF-8, so any other text is stored as this mark (the non-character U+FDD0) and its bytes in hex.
 constexpr std::string_view bytesMark = "\xEF\xB7\x90";
@@ -157,14 +161,24 @@ std::string SettingsStore::serialize() const {
 }
 
 void SettingsStore::commit() {
-    if (!changed) return;
+    if (changed && (!failing || steadyTime() >= nextTry)) write();
+}
+
+void SettingsStore::commitNow() {
+    if (changed) write();
+}
+
+void SettingsStore::write() {
     try {
         setAside();
         writeAtomically(path, serialize());
         changed = false;
         if (std::exchange(failing, false)) log::info(tag, fmt::format("saved {} again", path.string()));
     } catch (const std::system_error& error) {
-        // What was set stays unsaved, so every commit tries again until there is room; the log hears of it once.
+        // What was set stays owed until there is room. On a full disk every try rebuilds the whole file and makes
+        // a file that it removes again, so the tries grow rarer, and the log hears of it once.
+        backOff = failing ? std::min(backOff * 2, longestBackOff) : firstBackOff;
+        nextTry = steadyTime() + backOff;
         if (!std::exchange(failing, true))
             log::error(tag, fmt::format("cannot save {}: {}", path.string(), error.code().message()));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,8 +25,11 @@ public:
     void setString(const std::string& key, const std::string& value);
 
     /// Writes the file if something was set since it was last written. A failure keeps the old file, is logged,
-    /// and leaves the sets pending for the next commit.
+    /// and leaves the sets pending. Until a write lands again, a commit waits before it tries: a second after the
+    /// first failure, then twice as long after each further one, up to half a minute.
     void commit();
+    /// The same without the wait: for going to the background and for the end, after which no commit may come.
+    void commitNow();
 
     /// Deletes the file and forgets every value, so that it does not come back unless something is set again.
     void deleteFile();
@@ -41,12 +45,15 @@ private:
     void load();
     void setAside();
     std::string serialize() const;
+    void write();
 
     std::filesystem::path path;
     std::map<std::string, Setting> values;
     bool changed = false;
     /// The last write failed; cleared by the next one that succeeds.
     bool failing = false;
+    std::chrono::steady_clock::duration backOff{};
+    std::chrono::steady_clock::time_point nextTry;
     /// The file under `path` could not be read, and is still in the way.
     bool unreadable = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ void atShutdown(std::function<void()> work);
 
 /// Whole seconds since the Unix epoch.
 std::int64_t unixTime();
+
+/// A clock that only runs forward, for measuring waits.
+std::chrono::steady_clock::time_point steadyTime();
 
 /// Hands an address to the system. False, with a line in the log, when it could not.
 bool openURL(const std::string& url);

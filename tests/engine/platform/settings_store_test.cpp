@@ -1,13 +1,11 @@
 #include "engine/platform/settings_store.h"
 
 #include <climits>
-#include <csignal>
 #include <fstream>
-
-#include <sys/resource.h>
 
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,24 +25,6 @@ protected:
 
     const fs::path folder = player.dataFolder() / "store";
     const fs::path path = folder / "settings.json";
-};
-
-/// While it lives, writing fails part of the way through, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &original);
-        const rlimit tiny{8, original.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &original);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit original{};
 };
 
 TEST_F(SettingsStoreTest, EveryValueComesBackExactlyAndOnlyAsItsOwnKind) {
@@ -98,9 +78,47 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndTheNextSaveCatchesUp) {
     EXPECT_EQ(savedCoins(), 5);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 
-    // Nothing new is set: what the failed write held is still owed.
+    // Nothing new is set: what the failed write held is still owed, and is tried again after a second.
+    player.wait(1);
     store.commit();
     EXPECT_EQ(savedCoins(), 6);
+}
+
+TEST_F(SettingsStoreTest, WhileWritesFailEachTryWaitsTwiceAsLongAsTheLastUpToHalfAMinute) {
+    player.expectError("cannot save");
+    for (const auto& [failures, wait] : {std::pair{1, 1.0f}, {2, 2.0f}, {5, 16.0f}, {7, 30.0f}}) {
+        SCOPED_TRACE(std::to_string(failures) + " failures");
+        fs::remove(path);
+        SettingsStore store(path);
+        {
+            const FullDisk full;
+            saveCoins(store, failures);
+            for (int failure = 1; failure < failures; ++failure) {
+                player.wait(std::min(float(1 << (failure - 1)), 30.0f));
+                store.commit();
+            }
+        }
+        // There is room again, but the store leaves the disk alone until its wait is over.
+        player.wait(wait - 0.1f);
+        store.commit();
+        EXPECT_FALSE(fs::exists(path));
+        player.wait(0.1f);
+        store.commit();
+        EXPECT_EQ(savedCoins(), failures);
+    }
+}
+
+TEST_F(SettingsStoreTest, GoingToTheBackgroundWritesAtOnceWhateverTheWait) {
+    player.expectError("cannot save");
+    {
+        const FullDisk full;
+        settingsStore().setInt("coins", 7);
+        player.step();
+    }
+    player.step();
+    EXPECT_FALSE(fs::exists(settingsStore().getPath()));
+    player.getEngine().enterBackground();
+    EXPECT_EQ(SettingsStore(settingsStore().getPath()).getInt("coins", 0), 7);
 }
 
 TEST_F(SettingsStoreTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
