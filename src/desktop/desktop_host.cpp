@@ -23,14 +23,19 @@ constexpr const char* shareTitle = "Bagikan";
 constexpr const char* sharePicture = "fr_0_h.png";
 constexpr const char* sorryPicture = "fr_0_s.png";
 
-/// Empty, with the reason in the log, when the configuration has none.
+/// Empty when the configuration sets none. A configuration that cannot be read, and a tagline that is not a
+/// text, give none too, with the reason in the log.
 std::string configuredTagline() {
+    constexpr const char* file = "config.json";
     try {
-        return engine::loadFlatJson("config.json")["tagline"].asString();
+        const engine::ValueMap config = engine::loadFlatJson(file);
+        const engine::Value& tagline = config["tagline"];
+        if (tagline.isText() || !config.contains("tagline")) return tagline.asString();
+        engine::log::warning("host", std::string(file) + ": \"tagline\" is not a text, so the title shows none");
     } catch (const engine::AssetError& error) {
         error.report();
-        return "";
     }
+    return "";
 }
 
 }  // namespace

@@ -62,6 +62,30 @@ TEST_F(DesktopHostTest, TheTaglineComesFromTheConfigurationUnlessOneIsGiven) {
     }
 }
 
+TEST_F(DesktopHostTest, AConfiguredTaglineThatIsNotATextShowsNoneAndIsNamedInTheLog) {
+    const auto titleTexts = [this](const std::string& config) {
+        player.writeAsset("config.json", "{\"privacyPage\": \"privacy.html\"" + config + "}");
+        openMode("");
+        return player.texts();
+    };
+    const auto warnings = [this] {
+        return std::ranges::count_if(player.logLines, [](const std::string& line) {
+            return line.find("config.json: \"tagline\" is not a text") != std::string::npos;
+        });
+    };
+    const std::vector<std::string> withoutTagline = titleTexts("");
+    EXPECT_EQ(warnings(), 0);
+    EXPECT_THAT(titleTexts(R"(, "tagline": "5")"), testing::Contains("5"));
+    EXPECT_EQ(warnings(), 0);
+
+    for (const std::string value : {"5", "true", "null", R"(["Halo"])"}) {
+        SCOPED_TRACE(value);
+        player.logLines.clear();
+        EXPECT_EQ(titleTexts(R"(, "tagline": )" + value), withoutTagline);
+        EXPECT_EQ(warnings(), 1);
+    }
+}
+
 TEST_F(DesktopHostTest, AVideoRewardsOnceAfterFiveSecondsInTheBackground) {
     openMode("Ruang Humor");
     askForAHelpLetter();

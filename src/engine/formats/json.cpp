@@ -20,8 +20,11 @@ ValueMap loadFlatJson(const std::string& file) {
     const auto document = parseJsonObject(file, files().read(file));
     ValueMap values;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_structured() || value.is_null()) continue;
-        values.set(key, value.is_string() ? value.get<std::string>() : value.dump());
+        if (value.is_string()) {
+            values.set(key, value.get<std::string>());
+        } else {
+            values.set(key, value.is_structured() || value.is_null() ? "" : value.dump(), false);
+        }
     }
     return values;
 }

@@ -9,9 +9,11 @@ namespace engine {
 class Value {
 public:
     Value() = default;
-    explicit Value(std::string text) : text(std::move(text)) {}
+    explicit Value(std::string text, bool isText = true) : text(std::move(text)), written(isText) {}
 
     const std::string& asString() const { return text; }
+    /// Whether the file wrote it as a text, where its format tells texts from numbers; false for one that is absent.
+    bool isText() const { return written; }
     /// The number that the text starts with, cut towards zero and limited to an int; else 0.
     int asInt() const;
     /// The finite number that the text starts with; else 0.
@@ -20,6 +22,7 @@ public:
 
 private:
     std::string text;
+    bool written = false;
 };
 
 /// Values by key.
@@ -27,7 +30,9 @@ class ValueMap {
 public:
     bool contains(const std::string& key) const { return values.contains(key); }
     const Value& operator[](const std::string& key) const;
-    void set(const std::string& key, std::string text) { values[key] = Value(std::move(text)); }
+    void set(const std::string& key, std::string text, bool isText = true) {
+        values[key] = Value(std::move(text), isText);
+    }
 
 private:
     std::map<std::string, Value> values;

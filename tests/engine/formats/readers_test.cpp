@@ -57,13 +57,19 @@ TEST_F(ReadersTest, APropertyListHoldsValuesAndDictionaries) {
     EXPECT_EQ(list.dictionaries.at("inner").values["size"].asFloat(), 2.5f);
 }
 
-TEST_F(ReadersTest, FlatJsonGivesItsPlainValues) {
-    player.writeAsset("a.json", R"({"url": "a/b", "count": 3, "on": true, "nothing": null})");
+TEST_F(ReadersTest, FlatJsonGivesItsPlainValuesAndTellsTextsFromTheRest) {
+    player.writeAsset("a.json", R"({"url": "a/b", "count": 3, "on": true, "nothing": null, "list": [1]})");
     const ValueMap values = loadFlatJson("a.json");
     EXPECT_EQ(values["url"].asString(), "a/b");
     EXPECT_EQ(values["count"].asInt(), 3);
     EXPECT_TRUE(values["on"].asBool());
-    EXPECT_FALSE(values.contains("nothing"));
+    EXPECT_TRUE(values["url"].isText());
+    for (const std::string key : {"count", "on", "nothing", "list", "absent"}) {
+        EXPECT_FALSE(values[key].isText()) << key;
+    }
+    EXPECT_EQ(values["count"].asString(), "3");
+    EXPECT_TRUE(values.contains("nothing"));
+    EXPECT_EQ(values["list"].asString(), "");
 }
 
 TEST_F(ReadersTest, AMalformedFileIsRefusedByName) {
